@@ -1,0 +1,25 @@
+#pragma once
+
+#include "runtime/services/application.h"
+#include "runtime/services/audio_out.h"
+#include "runtime/services/browser.h"
+#include "runtime/services/imaging.h"
+#include "runtime/services/package.h"
+#include "runtime/services/printer.h"
+#include "runtime/services/save_dialog.h"
+
+namespace runtime {
+
+/// All that the runtime asks of the device. Each interface is also its own silent stand-in, so a device gives only
+/// what it has. Every call is made, and every answer is expected, on the thread that runs the games.
+struct Services {
+    std::shared_ptr<Application> application = std::make_shared<Application>();
+    std::shared_ptr<Package> package = std::make_shared<Package>();
+    std::shared_ptr<AudioOut> audio = std::make_shared<AudioOut>();
+    std::shared_ptr<Imaging> imaging = std::make_shared<Imaging>();
+    std::shared_ptr<SaveDialog> saveDialog = std::make_shared<SaveDialog>();
+    std::shared_ptr<Printer> printer = std::make_shared<Printer>();
+    std::shared_ptr<Browser> browser = std::make_shared<Browser>();
+};
+
+} // namespace runtime
