@@ -3,6 +3,7 @@
 #include "path.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
