@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace bake {
@@ -88,29 +89,59 @@ struct SvgDocument::Handle {
     }
 };
 
-SvgDocument::SvgDocument(const std::string& svg, const Origin& origin) : handle_(std::make_unique<Handle>()) {
-    GError* error = nullptr;
-    handle_->rsvg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-    if (!handle_->rsvg) {
-        const std::string message = error ? error->message : "unreadable SVG";
-        g_clear_error(&error);
-        throw BakeError(origin, message);
-    }
+namespace {
+
+constexpr double overviewScale = 1.0 / 16;
+
+std::string number(double value) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.6f", value);
+    return digits;
+}
+
+} // namespace
+
+SvgDocument::SvgDocument(const std::string& svg, const Origin& origin) : origin_(origin) {
+    const std::size_t start = svg.find('>');
+    if (start != std::string::npos && svg[start - 1] != '/')
+        body_ = svg.substr(start + 1, svg.rfind("</svg>") - start - 1);
+    const auto side = static_cast<int>(2 * reach * overviewScale);
+    overview_ = open({-reach, -reach, 2 * reach, 2 * reach}, {side, side});
 }
 
 SvgDocument::~SvgDocument() = default;
 
+std::unique_ptr<SvgDocument::Handle> SvgDocument::open(const Rect& box, Size size) const {
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                            "width=\"" +
+                            std::to_string(size.width) + "\" height=\"" + std::to_string(size.height) +
+                            "\" viewBox=\"" + number(box.x) + " " + number(box.y) + " " + number(box.width) + " " +
+                            number(box.height) + "\" preserveAspectRatio=\"none\">" + body_ + "</svg>";
+    auto handle = std::make_unique<Handle>();
+    GError* error = nullptr;
+    handle->rsvg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (!handle->rsvg) {
+        const std::string message = error ? error->message : "unreadable SVG";
+        g_clear_error(&error);
+        throw BakeError(origin_, message);
+    }
+    return handle;
+}
+
 std::optional<Raster> SvgDocument::render(const std::string& id, double scale) const {
     const std::string layer = "#" + id;
-    const RsvgRectangle whole{0, 0, 2 * reach, 2 * reach};
+    const double side = 2 * reach * overviewScale;
+    const RsvgRectangle whole{0, 0, side, side};
     RsvgRectangle ink{};
     RsvgRectangle logical{};
-    if (!rsvg_handle_get_geometry_for_layer(handle_->rsvg, layer.c_str(), &whole, &ink, &logical, nullptr))
+    if (!rsvg_handle_get_geometry_for_layer(overview_->rsvg, layer.c_str(), &whole, &ink, &logical, nullptr))
         return std::nullopt;
-    // Blurs and shadows reach past what librsvg reports; grow the margin until the ink stops short of it.
+    const Rect measured{ink.x / overviewScale - reach, ink.y / overviewScale - reach, ink.width / overviewScale,
+                        ink.height / overviewScale};
+    // Blurs and shadows reach past what librsvg measures; grow the margin until the ink stops short of it.
     for (double margin = 16; margin <= 512; margin *= 2) {
-        const Rect region{ink.x - reach - margin, ink.y - reach - margin, ink.width + 2 * margin,
-                          ink.height + 2 * margin};
+        const Rect region{std::floor(measured.x - margin), std::floor(measured.y - margin),
+                          std::ceil(measured.width + 2 * margin), std::ceil(measured.height + 2 * margin)};
         const Bitmap bitmap = renderBox(
             id, region,
             {static_cast<int>(std::ceil(region.width * scale)), static_cast<int>(std::ceil(region.height * scale))});
@@ -121,36 +152,27 @@ std::optional<Raster> SvgDocument::render(const std::string& id, double scale) c
             (*box)[0] == 0 || (*box)[1] == 0 || (*box)[2] == bitmap.size.width || (*box)[3] == bitmap.size.height;
         if (clipped && margin < 512)
             continue;
-        Raster raster{{region.x + (*box)[0] / scale, region.y + (*box)[1] / scale, ((*box)[2] - (*box)[0]) / scale,
+        return Raster{{region.x + (*box)[0] / scale, region.y + (*box)[1] / scale, ((*box)[2] - (*box)[0]) / scale,
                        ((*box)[3] - (*box)[1]) / scale},
                       cropped(bitmap, *box)};
-        return raster;
     }
     return std::nullopt;
 }
 
 Bitmap SvgDocument::renderBox(const std::string& id, const Rect& box, Size size) const {
+    const std::unique_ptr<Handle> handle = open(box, size);
     const Surface surface(size);
     cairo_t* cairo = cairo_create(surface.surface);
-    const double sx = size.width / box.width;
-    const double sy = size.height / box.height;
-    const RsvgRectangle viewport{-(box.x + reach) * sx, -(box.y + reach) * sy, 2 * reach * sx, 2 * reach * sy};
+    const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
     const std::string layer = "#" + id;
-    rsvg_handle_render_layer(handle_->rsvg, cairo, layer.c_str(), &viewport, nullptr);
+    rsvg_handle_render_layer(handle->rsvg, cairo, layer.c_str(), &viewport, nullptr);
     cairo_destroy(cairo);
     return bitmapOf(surface.surface);
 }
 
 Element svgCanvas(const Origin& origin) {
-    const std::string reach = std::to_string(static_cast<int>(SvgDocument::reach));
-    const std::string size = std::to_string(static_cast<int>(2 * SvgDocument::reach));
     return {.name = "svg",
-            .attributes = {{"xmlns", "http://www.w3.org/2000/svg"},
-                           {"xmlns:xlink", "http://www.w3.org/1999/xlink"},
-                           {"width", size},
-                           {"height", size},
-                           {"viewBox", "-" + reach + " -" + reach + " " + size + " " + size},
-                           {"preserveAspectRatio", "none"}},
+            .attributes = {{"xmlns", "http://www.w3.org/2000/svg"}, {"xmlns:xlink", "http://www.w3.org/1999/xlink"}},
             .origin = origin};
 }
 

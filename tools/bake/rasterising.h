@@ -18,9 +18,12 @@ struct Raster {
 inline constexpr double bakedScale = 2;
 
 /// An SVG document read by librsvg, whose elements can be drawn one at a time in sheet units.
+///
+/// librsvg gives each filter a surface as big as the whole viewport, so every element is drawn from a document of
+/// its own whose viewport is just the element's box.
 class SvgDocument {
 public:
-    /// Fails at `origin` when librsvg cannot read the text.
+    /// `svg` is made from `svgCanvas`. Fails at `origin` when librsvg cannot read it.
     SvgDocument(const std::string& svg, const Origin& origin);
     ~SvgDocument();
     SvgDocument(const SvgDocument&) = delete;
@@ -36,10 +39,17 @@ public:
 
 private:
     struct Handle;
-    std::unique_ptr<Handle> handle_;
+    /// The document with its viewport at `size` over `box`.
+    std::unique_ptr<Handle> open(const runtime::Rect& box, runtime::Size size) const;
+
+    /// All that is inside the root element.
+    std::string body_;
+    Origin origin_;
+    /// The whole of the sheet at a sixteenth, small enough to measure elements quickly.
+    std::unique_ptr<Handle> overview_;
 };
 
-/// An empty `<svg>` whose units are sheet units, reaching `SvgDocument::reach` each way from the origin.
+/// An empty `<svg>` to put what is drawn in.
 Element svgCanvas(const Origin& origin);
 
 runtime::Bytes encodePng(const runtime::Bitmap& bitmap);
