@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -21,7 +22,8 @@ std::vector<std::int16_t> readSamples(const std::filesystem::path& file) {
 }
 
 TEST(SdlAudioOut, TheDiskDriverRecordsExactlyWhatWasPlayed) {
-    const auto recording = std::filesystem::temp_directory_path() / "sdl_audio_out_test.raw";
+    const auto recording =
+        std::filesystem::temp_directory_path() / ("sdl_audio_out_test-" + std::to_string(getpid()) + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     const auto sound = test::knownSound(5000);

@@ -8,12 +8,16 @@
 #include <iterator>
 #include <numbers>
 #include <sndfile.h>
+#include <unistd.h>
 
 namespace {
 
 /// A sine of the given peak encoded as Vorbis, on every channel.
 runtime::Bytes encodedSine(double peak, int channels, std::int64_t frames) {
-    const auto file = std::filesystem::temp_directory_path() / "sound_decoding_test.ogg";
+    // Test programs run side by side, so each writes a file of its own.
+    static int made = 0;
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("sound_decoding_test-" + std::to_string(getpid()) + "-" + std::to_string(++made) + ".ogg");
     SF_INFO info{.samplerate = runtime::sampleRate, .channels = channels, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
     SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
     std::vector<float> samples;
