@@ -206,11 +206,11 @@ double midiLength(const std::filesystem::path& file) {
     for (const auto& [at, next] : scan.tempos) {
         if (at >= scan.lastTick)
             break;
-        seconds += (at - tick) * tempo / 1e6 / division;
+        seconds += double(at - tick) * tempo / 1e6 / division;
         tick = at;
         tempo = next;
     }
-    return seconds + (scan.lastTick - tick) * tempo / 1e6 / division;
+    return seconds + double(scan.lastTick - tick) * tempo / 1e6 / division;
 }
 
 } // namespace bake
