@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace bake {
 namespace {
@@ -83,7 +84,8 @@ std::map<std::string, Source> sourcesOf(const std::filesystem::path& folder, con
 class WorkFolder {
 public:
     explicit WorkFolder(const std::filesystem::path& cache)
-        : path_(cache / ("work-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+        : path_(cache /
+                ("work-" + std::to_string(getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
         std::filesystem::create_directories(path_);
     }
     ~WorkFolder() {
