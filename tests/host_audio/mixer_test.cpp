@@ -30,6 +30,17 @@ TEST(Mixer, PlaysEveryPassFromTheFirstFrameWithoutAGapAndThenEnds) {
     EXPECT_EQ(mixer.voiceCount(), 0U);
 }
 
+TEST(Mixer, AVoiceThatJoinsLateFadesInWhereItWouldHaveBeen) {
+    const auto sound = test::knownSound(2000);
+    host::Mixer mixer;
+    mixer.start(1, {.sound = sound}, 500);
+    const auto out = rendered(mixer, 1000);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_LT(std::abs(out[20]), std::abs(sound->samples().values[1040]));
+    for (int frame = 300; frame < 1000; ++frame)
+        ASSERT_EQ(out[frame * 2], sound->samples().values[(500 + frame) * 2]) << frame;
+}
+
 TEST(Mixer, PansByTurningTheFarSideDown) {
     const auto sound = test::knownSound(50);
     host::Mixer mixer;
