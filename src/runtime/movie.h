@@ -8,6 +8,10 @@
 #include "runtime/sound/channel.h"
 #include "runtime/time/timer.h"
 
+#include <concepts>
+#include <map>
+#include <typeindex>
+
 namespace runtime {
 
 class Player;
@@ -67,6 +71,16 @@ public:
     void hidePointer();
     void showPointer();
 
+    /// State that code shares across the movie's objects, made on first use and dropped with the movie, so that
+    /// nothing outlives it in a static.
+    template <class T>
+    requires std::default_initializable<T> T& state() {
+        auto& held = states_[std::type_index(typeid(T))];
+        if (!held)
+            held = std::make_shared<T>();
+        return *std::static_pointer_cast<T>(held);
+    }
+
     /// Uniform in [0, 1), from the player's seeded source.
     double random();
     /// Draws an object into a new bitmap through the device.
@@ -109,6 +123,7 @@ private:
     std::vector<StageHandler> stageHandlers_;
     Ref<DisplayObject> dragged_;
     bool hidesPointer_ = false;
+    std::map<std::type_index, std::shared_ptr<void>> states_;
 };
 
 } // namespace runtime

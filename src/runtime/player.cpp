@@ -266,6 +266,14 @@ bool Player::pointerShown() const {
     return std::ranges::none_of(live, &Movie::hidesPointer);
 }
 
+bool Player::overButton() const {
+    const auto over = overTarget_.lock();
+    for (const DisplayObject* object = over.get(); object != nullptr; object = object->parent())
+        if (object->buttonMode())
+            return true;
+    return false;
+}
+
 void Player::stopAllSounds() {
     for (const auto& movie : movies())
         for (const auto& channel : movie->channels_)

@@ -49,6 +49,8 @@ public:
     DisplayObject& target(Point at) const;
     /// Whether the system pointer should be drawn.
     bool pointerShown() const;
+    /// Whether the pointer is over an object in button mode, or inside one, so that it shows as a hand.
+    bool overButton() const;
     Stats stats() const;
 
     const Services& services() const { return services_; }
