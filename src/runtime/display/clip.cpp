@@ -43,10 +43,13 @@ void Clip::build() {
     frame_ = std::clamp(startFrame_, 1, frameCount());
     placeChildren();
     touch();
+    const int first = frame_;
     if (classSetUp_)
         guarded(*this, [this] { classSetUp_(*this); });
     guarded(*this, [this] { setUp(); });
-    runScript();
+    // Set-up code that jumped has run the script of the frame it jumped to, and passed the first.
+    if (frame_ == first)
+        runScript();
 }
 
 const std::string& Clip::label() const {
