@@ -60,6 +60,11 @@ public:
     std::shared_ptr<Channel> play(std::string_view sound, PlayOptions options = {});
     std::shared_ptr<Channel> play(SoundPtr sound, PlayOptions options = {});
 
+    // Network
+
+    /// Sends a request whose answer reaches `done` only while the movie lives.
+    void send(HttpRequest request, std::function<void(std::optional<std::string>)> done);
+
     // Pointer and stage
 
     /// Listeners on the stage that belong to this movie.
