@@ -218,12 +218,6 @@ void Player::hover(const std::shared_ptr<DisplayObject>& target) {
     const auto inLine = [&line](const DisplayObject* object) {
         return std::ranges::any_of(line, [object](const auto& each) { return each.get() == object; });
     };
-    const auto roll = [this](EventType type, const std::shared_ptr<DisplayObject>& object) {
-        Event event(type, object);
-        event.stagePoint = pointer_;
-        event.enter(Phase::target, object);
-        guarded([&] { object->notify(event); });
-    };
     for (const auto& left : std::vector(rolledOver_)) {
         const auto object = left.lock();
         if (!object || inLine(object.get()))
@@ -242,6 +236,28 @@ void Player::hover(const std::shared_ptr<DisplayObject>& target) {
             roll(EventType::rollOver, *entered);
     if (target != stage_)
         dispatchPointer(EventType::pointerOver, target);
+}
+
+void Player::noticeRemoval() {
+    const auto offStage = [this](const DisplayObject& object) { return object.stage() != stage_.get(); };
+    if (const auto over = overTarget_.lock(); over && offStage(*over)) {
+        overTarget_ = {};
+        dispatchPointer(EventType::pointerOut, over);
+    }
+    for (const auto& rolled : std::vector(rolledOver_)) {
+        const auto object = rolled.lock();
+        if (!object || !offStage(*object))
+            continue;
+        std::erase(rolledOver_, rolled);
+        roll(EventType::rollOut, object);
+    }
+}
+
+void Player::roll(EventType type, const std::shared_ptr<DisplayObject>& object) {
+    Event event(type, object);
+    event.stagePoint = pointer_;
+    event.enter(Phase::target, object);
+    guarded([&] { object->notify(event); });
 }
 
 void Player::showButtons() {
