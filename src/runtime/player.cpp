@@ -1,6 +1,7 @@
 #include "runtime/player.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace runtime {
 namespace {
@@ -213,26 +214,21 @@ void Player::hover(const std::shared_ptr<DisplayObject>& target) {
     if (const auto old = overTarget_.lock(); old && old != stage_)
         dispatchPointer(EventType::pointerOut, old);
     overTarget_ = Ref<DisplayObject>(target);
-
     const auto line = lineage(*target);
-    const auto inLine = [&line](const DisplayObject* object) {
-        return std::ranges::any_of(line, [object](const auto& each) { return each.get() == object; });
+    const auto before = std::exchange(rolledOver_, {line.begin(), line.end()});
+    const auto among = [](const auto& objects, const DisplayObject* object) {
+        return std::ranges::any_of(objects, [object](const auto& each) { return each.get() == object; });
     };
-    for (const auto& left : std::vector(rolledOver_)) {
+    for (const auto& left : before) {
         const auto object = left.lock();
-        if (!object || inLine(object.get()))
+        if (!object || among(line, object.get()))
             continue;
         if (auto* clip = dynamic_cast<Clip*>(object.get()))
             guarded([clip] { clip->pointerState(1); });
         roll(EventType::rollOut, object);
     }
-    const auto before = rolledOver_;
-    const auto wasOver = [&before](const DisplayObject* object) {
-        return std::ranges::any_of(before, [object](const auto& each) { return each.get() == object; });
-    };
-    rolledOver_.assign(line.begin(), line.end());
     for (auto entered = line.rbegin(); entered != line.rend(); ++entered)
-        if (!wasOver(entered->get()))
+        if (!among(before, entered->get()))
             roll(EventType::rollOver, *entered);
     if (target != stage_)
         dispatchPointer(EventType::pointerOver, target);

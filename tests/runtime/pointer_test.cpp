@@ -101,10 +101,13 @@ TEST_F(Pointer, AMethodIsItsOwnIdentity) {
     lid.on(EventType::pointerDown, {&screen, &Screen::pressed});
     lid.on(EventType::pointerDown, {&screen, &Screen::pressed});
     lid.on(EventType::pointerDown, {&other, &Screen::pressed});
+    lid.on(EventType::pointerDown, {&screen, "keyed", [this](Event&) { log.push_back("screen keyed"); }});
+    lid.on(EventType::pointerDown, {&other, "keyed", [this](Event&) { log.push_back("other keyed"); }});
     player().pointerDown({100, 100});
-    EXPECT_EQ(log.size(), 2);
+    EXPECT_THAT(log, ElementsAre("pressed lid", "pressed lid", "screen keyed", "other keyed"));
     lid.off(EventType::pointerDown, {&screen, &Screen::pressed});
-    EXPECT_EQ(lid.listenerCount(), 1);
+    lid.off(EventType::pointerDown, Handler(&other, "keyed", nullptr));
+    EXPECT_EQ(lid.listenerCount(), 2);
 }
 
 TEST_F(Pointer, AHandlerMayRemoveItsOwnClipAndListener) {
