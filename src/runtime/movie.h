@@ -92,7 +92,8 @@ public:
     Bitmap draw(const DisplayObject& object, const Matrix& toBitmap, Size size, Colour background = transparent);
 
     /// For the player and the loader: makes the main object from the library's main class, builds it and puts it
-    /// under `parent`. Throws when the library has no such class and no code is bound to it.
+    /// under `parent`. A main class that the library does not define, such as the app's own, made all by code,
+    /// stands on one empty frame.
     void start(DisplayObject& parent);
     std::size_t tweenCount() const;
     std::size_t channelCount() const;
