@@ -94,8 +94,12 @@ void checkStyle(const Element& style) {
         for (std::size_t comma = 0; comma != std::string::npos;) {
             const std::size_t next = selectors.find(',', comma);
             const std::string one = selectors.substr(comma, next - comma);
-            if (!std::regex_match(one, selector))
-                style.fail("a style takes only .class and tag selectors, not '" + one + "'");
+            if (!std::regex_match(one, selector)) {
+                const std::size_t at = text.find_first_not_of(" \t\n", start + comma);
+                const auto lines = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+                throw BakeError({style.origin.file, style.origin.line + static_cast<int>(lines)},
+                                "a style takes only .class and tag selectors, not '" + one + "'");
+            }
             comma = next == std::string::npos ? next : next + 1;
         }
         start = text.find('}', open);
