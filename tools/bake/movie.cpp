@@ -80,7 +80,10 @@ std::vector<runtime::SoundPtr> bakeSounds([[maybe_unused]] const Folders& folder
     std::vector<runtime::SoundPtr> sounds;
 #ifdef LARKSPIRE_BAKES_SOUNDS
     // Bake never plays them, so it has no decoder.
-    for (BakedSound& sound : bake::bakeSounds(folders.content / movie / "sounds", folders.cache / "sounds"))
+    const fs::path folder = folders.content / movie / "sounds";
+    if (!fs::is_directory(folder))
+        return sounds;
+    for (BakedSound& sound : bake::bakeSounds(folder, folders.cache / "sounds"))
         sounds.push_back(std::make_shared<runtime::Sound>(sound.name, sound.frameCount, std::move(sound.ogg),
                                                           [](const runtime::Bytes&) { return runtime::Samples{}; }));
 #endif
@@ -152,14 +155,17 @@ void bakeMovie(const Folders& folders, const std::string& movie) {
 
 namespace {
 
-/// Every file under the content folder, by name and content.
+/// Every file under the content folder, by name and content, and the bake that reads them.
 std::uint64_t fingerprint(const fs::path& content) {
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content))
         if (entry.is_regular_file())
             files.push_back(entry.path());
     std::ranges::sort(files);
-    std::uint64_t hash = hashOf("content 1");
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    const auto built = error ? 0 : fs::last_write_time(self, error).time_since_epoch().count();
+    std::uint64_t hash = hashOf(std::to_string(built), hashOf("content 1"));
     for (const fs::path& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
@@ -181,6 +187,7 @@ bool bakeContent(const Folders& folders) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folders.content))
         if (fs::is_regular_file(entry.path() / "movie.xml"))
             bakeMovie(folders, entry.path().filename().string());
+    fs::create_directories(folders.package);
     fs::create_directories(folders.cache);
     std::ofstream(stampFile) << stamp;
     return true;
