@@ -146,7 +146,7 @@ private:
 
     void call(const Element& element, const Template& definition, const ScopePtr& scope, Elements& out,
               const Elements* outerContent) {
-        auto inner = std::make_shared<Scope>(definition.scope);
+        auto inner = std::make_shared<Scope>(definition.scope.lock());
         for (const Attribute& a : element.attributes)
             if (std::ranges::find(definition.parameters, a.name, [](const auto& p) { return p.first; }) ==
                 definition.parameters.end())
