@@ -95,6 +95,14 @@ TEST(Failures, NameTheFileAndLine) {
         {goodSheet, "<clips>\n<clip class=\"Other\"/></clips>", "m/movie.xml:1: no clip of the main class Main"},
         {goodSheet, "<clips><clip class=\"Main\">\n<place picture=\"a/{dot\"/></clip></clips>",
          "m/clips/c.xml:2: a brace is not closed"},
+        {goodSheet,
+         "<clips><template name=\"t\" params=\"p\">\n<place picture=\"a/{p}\"/></template>\n"
+         "<clip class=\"Main\"><t p=\"nope\"/></clip></clips>",
+         "m/clips/c.xml:2 (from m/clips/c.xml:3): no picture nope"},
+        {goodSheet, "<clips><clip class=\"Main\">\n<stop frame=\"1\" at=\"2\"/></clip></clips>",
+         "m/clips/c.xml:2: <stop> has no attribute 'at'"},
+        {goodSheet, "<clips><clip class=\"Main\">\n<place picture=\"a/dot\" hidden=\"yes\"/></clip></clips>",
+         "m/clips/c.xml:2: 'hidden' is true or false"},
     };
     for (const Fault& fault : faults)
         EXPECT_THAT(failure(fault), ::testing::StartsWith(fault.message)) << fault.clips;
