@@ -3,7 +3,6 @@
 #include "sound_bake/command.h"
 
 #include <cmath>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -25,16 +24,24 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
-/// abc2midi reports mistakes on its output and exits with 0 all the same.
+/// abc2midi reports mistakes on its output, as "Error in line-char 6-19 : text", and exits with 0 all the same.
 void checkScoreMessages(const std::filesystem::path& score, const std::string& output) {
-    static const std::regex message(R"((Error|Warning) in line-char (\d+)-(\d+) : (.*))");
     std::string problems;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch found;
-        if (std::regex_search(line, found, message))
-            problems +=
-                score.filename().string() + ":" + found[2].str() + ":" + found[3].str() + ": " + found[4].str() + "\n";
+        const auto marker = line.find(" in line-char ");
+        if (marker == std::string::npos || !(line.starts_with("Error") || line.starts_with("Warning")))
+            continue;
+        std::istringstream place(line.substr(marker + 14));
+        int row = 0, column = 0;
+        char dash = 0;
+        std::string text;
+        place >> row >> dash >> column;
+        std::getline(place >> std::ws, text);
+        if (text.starts_with(": "))
+            text.erase(0, 2);
+        problems +=
+            score.filename().string() + ":" + std::to_string(row) + ":" + std::to_string(column) + ": " + text + "\n";
     }
     if (!problems.empty())
         throw std::runtime_error(problems);
