@@ -101,6 +101,9 @@ struct SdlAudioOut::Shared {
 
     static void run(std::shared_ptr<Shared> shared) {
         const SDL_AudioDeviceID id = shared->open();
+        // SDL holds its device lock while it calls back, and the callback takes ours: never the other way round.
+        if (id)
+            SDL_PauseAudioDevice(id, 0);
         std::unique_lock lock(shared->mutex);
         shared->device = id ? Device::open : Device::missing;
         shared->changed.notify_all();
@@ -109,7 +112,6 @@ struct SdlAudioOut::Shared {
             shared->toDecode.clear();
             return;
         }
-        SDL_PauseAudioDevice(id, 0);
         shared->serve(lock);
         lock.unlock();
         SDL_CloseAudioDevice(id);
