@@ -54,12 +54,14 @@ Renderer::Renderer(std::filesystem::path workFolder, std::filesystem::path sound
 
 Track Renderer::synthesize(const std::filesystem::path& midi, const std::string& what) const {
     const auto raw = std::filesystem::path(midi).replace_extension(".f32");
-    runChecked({"fluidsynth", "-n", "-i", "-q", "-r", std::to_string(rate), "-g", "0.6", "-T", "raw", "-O", "float",
-                "-F", raw.string(), soundfont_.string(), midi.string()});
+    const std::string output =
+        runChecked({"fluidsynth", "-n", "-i", "-r", std::to_string(rate), "-g", "0.6", "-T", "raw", "-O", "float", "-F",
+                    raw.string(), soundfont_.string(), midi.string()});
     // A soundfont that cannot be loaded still gives a file, of silence, and exit status 0.
     Track track = std::filesystem::exists(raw) ? readRaw(raw) : Track{};
     if (track.peak() == 0)
-        throw std::runtime_error(what + ": the soundfont " + soundfont_.string() + " played nothing");
+        throw std::runtime_error(what + ": the soundfont " + soundfont_.string() + " played nothing in " +
+                                 std::to_string(track.frames()) + " frames\n" + output);
     return track;
 }
 
