@@ -15,7 +15,7 @@ runtime::Pose placed(double x, double y, double scaleX, double scaleY) {
 }
 
 void oneRow(std::size_t n, double w, double h, std::vector<runtime::Pose>& icons) {
-    const double half = static_cast<double>(n / 2);
+    const double half = std::floor(static_cast<double>(n) / 2);
     double cx = cut(0.1 * w / (half + 1));
     const double ry = cut(0.25 * h);
     // One icon is drawn 0.08 of the width left of its cursor (half of one is taken as a half); two, a thirtieth.
@@ -28,7 +28,7 @@ void oneRow(std::size_t n, double w, double h, std::vector<runtime::Pose>& icons
 }
 
 void twoRows(std::size_t n, double w, double h, std::vector<runtime::Pose>& icons) {
-    const double half = static_cast<double>(n / 2);
+    const double half = std::floor(static_cast<double>(n) / 2);
     const double count = static_cast<double>(n);
     const bool odd = n % 2 == 1;
     const double scaleY = 0.33 * h / iconPictureSize;
