@@ -147,4 +147,12 @@ void Main::deviceKey(runtime::Event& event) {
         exitApp();
 }
 
+void registerLauncher(runtime::ClassRegistry& classes, std::shared_ptr<runtime::AdService> ads,
+                      LauncherSettings settings) {
+    classes.movie(std::string(Main::className))
+        .add(std::string(Main::className), [ads = std::move(ads), settings = std::move(settings)] {
+            return std::static_pointer_cast<runtime::Clip>(std::make_shared<Main>(ads, settings));
+        });
+}
+
 } // namespace launcher

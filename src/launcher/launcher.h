@@ -3,6 +3,7 @@
 #include "launcher/ad_manager.h"
 #include "launcher/game_holder.h"
 
+#include "runtime/class_registry.h"
 #include "runtime/display/clip.h"
 #include "runtime/time/timer.h"
 
@@ -74,5 +75,9 @@ private:
     std::shared_ptr<runtime::DisplayObject> bannerStrip_;
     std::shared_ptr<runtime::DisplayObject> bannerPlaceholder_;
 };
+
+/// Binds the launcher movie's main class to the launcher, with the app's ad service and settings.
+void registerLauncher(runtime::ClassRegistry& classes, std::shared_ptr<runtime::AdService> ads,
+                      LauncherSettings settings);
 
 } // namespace launcher
