@@ -45,10 +45,11 @@ void Main::setUp() {
 }
 
 void Main::buildMenu() {
+    // A loader loads for the movie it stands in, so each is put in place before it starts.
     auto background = std::make_shared<runtime::Loader>();
-    background->loadPicture("image_background/background3.png");
     place(*background, backgroundPose(screen_));
     addChild(background);
+    background->loadPicture("image_background/background3.png");
 
     addIcons();
     addExitButton();
@@ -67,8 +68,8 @@ void Main::addIcons() {
         addChild(icon);
         icon->setButtonMode(true);
         auto picture = std::make_shared<runtime::Loader>();
-        picture->loadPicture("image_main/" + settings_.icons[i]);
         icon->addChild(picture);
+        picture->loadPicture("image_main/" + settings_.icons[i]);
         place(*icon, places[i]);
         picture->on(EventType::click, [this, file = settings_.icons[i]](runtime::Event&) { iconTapped(file); });
     }
@@ -114,9 +115,9 @@ void Main::openGame() {
     movie()->every(
         interstitialReloadPeriod, [this] { ads_.loadInterstitial(); }, interstitialReloads);
     closeButton_ = movie()->make(closeButtonClass);
-    game_->load(movieFileForIcon(path_));
     place(*game_, gameAreaPose(screen_));
     addChild(game_);
+    game_->load(movieFileForIcon(path_));
     addChild(closeButton_);
     const runtime::Rect drawn = drawnBox(*closeButton_);
     place(*closeButton_, closeButtonPose(screen_, drawn.width, drawn.height));
