@@ -82,7 +82,7 @@ AppParts tinyApp() {
                 classes.movie("Game").add("Game", [](runtime::Clip& game) { game.movie()->play("tune"); });
                 return classes;
             },
-        .package = [package](const std::filesystem::path&) { return package; },
+        .package = [package](const std::filesystem::path&, const DeferredPackage::Post&) { return package; },
         .imaging = std::make_shared<runtime::Imaging>(),
         .paint = [](const runtime::Stage&) { return runtime::Bitmap{}; },
         .writePng = [](const runtime::Bitmap&, const std::filesystem::path&) {},

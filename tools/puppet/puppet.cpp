@@ -72,7 +72,8 @@ runtime::DeviceKey deviceKey(DeviceKey key) {
 } // namespace
 
 Puppet::Puppet(const Options& options, const AppParts& parts)
-    : parts_(parts), package_(std::make_shared<DeferredPackage>(parts.package(options.package))) {
+    : parts_(parts), package_(std::make_shared<DeferredPackage>(
+                         [&](DeferredPackage::Post post) { return parts.package(options.package, std::move(post)); })) {
     runtime::Services services;
     services.application = std::make_shared<RecordingApplication>(log_);
     services.package = package_;

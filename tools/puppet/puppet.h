@@ -16,8 +16,8 @@ namespace puppet {
 struct AppParts {
     /// Every clip class of the app, the launcher's bound to this ad service.
     std::function<runtime::ClassRegistry(std::shared_ptr<runtime::AdService>)> classes;
-    /// The package reader for a folder.
-    std::function<std::shared_ptr<runtime::Package>(const std::filesystem::path&)> package;
+    /// The package reader for a folder, which answers through the post.
+    std::function<std::shared_ptr<runtime::Package>(const std::filesystem::path&, DeferredPackage::Post)> package;
     std::shared_ptr<runtime::Imaging> imaging;
     /// Paints the stage as the window shows it.
     std::function<runtime::Bitmap(const runtime::Stage&)> paint;

@@ -61,37 +61,45 @@ void RecordingAds::showInterstitial() {
     readyAt_.reset();
 }
 
+DeferredPackage::DeferredPackage(const std::function<std::shared_ptr<runtime::Package>(Post)>& make)
+    : package_(make([this](std::function<void()> job) { post(std::move(job)); })) {}
+
+void DeferredPackage::post(std::function<void()> job) {
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::move(job));
+    posted_.notify_all();
+}
+
 template <class Result>
-void DeferredPackage::defer(const std::function<void(Result)>& done,
-                            const std::function<void(std::function<void(Result)>)>& ask) {
+std::function<void(Result)> DeferredPackage::deferred(const std::function<void(Result)>& done) {
     {
         const std::scoped_lock lock(mutex_);
-        ++asked_;
+        ++asking_;
     }
-    ask([this, done](Result result) {
+    return [this, done](Result result) {
         const std::scoped_lock lock(mutex_);
-        answers_.emplace_back([done, result = std::move(result)] { done(result); });
-        answered_.notify_all();
-    });
+        --asking_;
+        jobs_.emplace_back([done, result = std::move(result)] { done(result); });
+        posted_.notify_all();
+    };
 }
 
 void DeferredPackage::loadPicture(const std::string& path, const std::function<void(runtime::PicturePtr)>& done) {
-    defer<runtime::PicturePtr>(done, [this, &path](auto answer) { package_->loadPicture(path, answer); });
+    package_->loadPicture(path, deferred(done));
 }
 
 void DeferredPackage::loadMovie(const std::string& path, const std::function<void(runtime::LibraryPtr)>& done) {
-    defer<runtime::LibraryPtr>(done, [this, &path](auto answer) { package_->loadMovie(path, answer); });
+    package_->loadMovie(path, deferred(done));
 }
 
 void DeferredPackage::finish() {
     std::unique_lock lock(mutex_);
-    while (asked_ > 0) {
-        answered_.wait(lock, [this] { return !answers_.empty(); });
-        std::function<void()> answer = std::move(answers_.front());
-        answers_.pop_front();
-        --asked_;
+    while (asking_ > 0 || !jobs_.empty()) {
+        posted_.wait(lock, [this] { return !jobs_.empty(); });
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
         lock.unlock();
-        answer();
+        job();
         lock.lock();
     }
 }

@@ -111,11 +111,15 @@ private:
     std::optional<runtime::Duration> readyAt_;
 };
 
-/// Holds the answers of a package until `finish`, so that loads end within the next wait whichever thread the
-/// package answers on.
+/// Holds the answers of a package until `finish`, so that loads end within the next wait, whether the package
+/// answers inside the call, or from a thread of its own through the jobs that it posts for the game thread.
 class DeferredPackage : public runtime::Package {
 public:
-    explicit DeferredPackage(std::shared_ptr<runtime::Package> package) : package_(std::move(package)) {}
+    /// Runs a job on the game thread.
+    using Post = std::function<void(std::function<void()>)>;
+
+    /// `make` is given the post for the package's answers.
+    explicit DeferredPackage(const std::function<std::shared_ptr<runtime::Package>(Post)>& make);
 
     void loadPicture(const std::string& path, const std::function<void(runtime::PicturePtr)>& done) override;
     void loadMovie(const std::string& path, const std::function<void(runtime::LibraryPtr)>& done) override;
@@ -124,13 +128,15 @@ public:
 
 private:
     template <class Result>
-    void defer(const std::function<void(Result)>& done, const std::function<void(std::function<void(Result)>)>& ask);
+    std::function<void(Result)> deferred(const std::function<void(Result)>& done);
+    void post(std::function<void()> job);
 
-    std::shared_ptr<runtime::Package> package_;
     std::mutex mutex_;
-    std::condition_variable answered_;
-    std::size_t asked_ = 0;
-    std::deque<std::function<void()>> answers_;
+    std::condition_variable posted_;
+    /// Loads not yet answered by the package.
+    std::size_t asking_ = 0;
+    std::deque<std::function<void()>> jobs_;
+    std::shared_ptr<runtime::Package> package_;
 };
 
 } // namespace puppet
