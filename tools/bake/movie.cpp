@@ -79,8 +79,11 @@ std::vector<runtime::SoundPtr> bakeSounds([[maybe_unused]] const Folders& folder
                                           [[maybe_unused]] const std::string& movie) {
     std::vector<runtime::SoundPtr> sounds;
 #ifdef LARKSPIRE_BAKES_SOUNDS
-    // Bake never plays them, so it has no decoder.
-    for (BakedSound& sound : bake::bakeSounds(folders.content / movie / "sounds", folders.cache / "sounds"))
+    // Bake never plays them, so it has no decoder. A movie may have no sounds at all.
+    const std::filesystem::path folder = folders.content / movie / "sounds";
+    if (!std::filesystem::is_directory(folder))
+        return sounds;
+    for (BakedSound& sound : bake::bakeSounds(folder, folders.cache / "sounds"))
         sounds.push_back(std::make_shared<runtime::Sound>(sound.name, sound.frameCount, std::move(sound.ogg),
                                                           [](const runtime::Bytes&) { return runtime::Samples{}; }));
 #endif
