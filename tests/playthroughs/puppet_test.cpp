@@ -85,7 +85,7 @@ AppParts tinyApp() {
         .package = [package](const std::filesystem::path&, const DeferredPackage::Post&) { return package; },
         .imaging = std::make_shared<runtime::Imaging>(),
         .paint = [](const runtime::Stage&) { return runtime::Bitmap{}; },
-        .writePng = [](const runtime::Bitmap&, const std::filesystem::path&) {},
+        .writePng = [](const runtime::Bitmap&, const std::filesystem::path&) { return true; },
         .launcherMovie = "movies/launcher.movie",
     };
 }

@@ -153,7 +153,8 @@ Json Puppet::operator()(const Spot& spot) const {
 }
 
 Json Puppet::operator()(const Shot& shot) const {
-    parts_.writePng(parts_.paint(player_->stage()), shot.file);
+    if (!parts_.writePng(parts_.paint(player_->stage()), shot.file))
+        return Json::error("could not write " + shot.file);
     return Json::object();
 }
 

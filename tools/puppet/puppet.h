@@ -21,7 +21,8 @@ struct AppParts {
     std::shared_ptr<runtime::Imaging> imaging;
     /// Paints the stage as the window shows it.
     std::function<runtime::Bitmap(const runtime::Stage&)> paint;
-    std::function<void(const runtime::Bitmap&, const std::filesystem::path&)> writePng;
+    /// False when the file cannot be written.
+    std::function<bool(const runtime::Bitmap&, const std::filesystem::path&)> writePng;
     /// The launcher's movie in the package.
     std::string launcherMovie;
 };

@@ -42,9 +42,12 @@ std::unique_ptr<runtime::PrintJob> RecordingPrinter::start() {
         if (!out_)
             return;
         std::filesystem::create_directories(*out_);
-        for (std::size_t page = 0; page < pages.size(); ++page)
-            writePng_(pages[page],
-                      *out_ / ("print-" + std::to_string(job) + "-page-" + std::to_string(page + 1) + ".png"));
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            const std::filesystem::path file =
+                *out_ / ("print-" + std::to_string(job) + "-page-" + std::to_string(page + 1) + ".png");
+            if (!writePng_(pages[page], file))
+                log_.add("debug could not write " + file.string());
+        }
     });
 }
 

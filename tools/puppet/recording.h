@@ -75,7 +75,7 @@ private:
 /// there is one.
 class RecordingPrinter : public runtime::Printer {
 public:
-    using WritePng = std::function<void(const runtime::Bitmap&, const std::filesystem::path&)>;
+    using WritePng = std::function<bool(const runtime::Bitmap&, const std::filesystem::path&)>;
 
     RecordingPrinter(Log& log, std::optional<std::filesystem::path> out, WritePng writePng)
         : log_(log), out_(std::move(out)), writePng_(std::move(writePng)) {}
