@@ -83,14 +83,22 @@ QFileDialog* openFileDialog() {
     return nullptr;
 }
 
-TEST(QtSaveDialog, ReturnsAtOnceOfferingTheNameAndWritesWhenAccepted) {
-    host_test::qtApp();
+/// A save offered with the default name, and its dialog.
+class QtSaveDialogTest : public testing::Test {
+protected:
+    QtSaveDialogTest() {
+        host_test::qtApp();
+        saver.save(bytesOf("jpeg bytes"), "Cobbleway.jpg");
+        dialog = openFileDialog();
+    }
+
     QTemporaryDir folder;
     std::vector<std::string> reports;
-    host::QtSaveDialog saver(nullptr, [&](const std::string& line) { reports.push_back(line); });
+    host::QtSaveDialog saver{nullptr, [this](const std::string& line) { reports.push_back(line); }};
+    QFileDialog* dialog = nullptr;
+};
 
-    saver.save(bytesOf("jpeg bytes"), "Cobbleway.jpg");
-    QFileDialog* dialog = openFileDialog();
+TEST_F(QtSaveDialogTest, ReturnsAtOnceOfferingTheNameAndWritesWhenAccepted) {
     ASSERT_NE(dialog, nullptr) << "the dialog is open while the game goes on";
     ASSERT_EQ(dialog->selectedFiles().size(), 1);
     EXPECT_TRUE(dialog->selectedFiles().front().endsWith("/Cobbleway.jpg"));
@@ -102,14 +110,7 @@ TEST(QtSaveDialog, ReturnsAtOnceOfferingTheNameAndWritesWhenAccepted) {
     EXPECT_TRUE(reports.empty());
 }
 
-TEST(QtSaveDialog, ReportsAFileItCouldNotWrite) {
-    host_test::qtApp();
-    QTemporaryDir folder;
-    std::vector<std::string> reports;
-    host::QtSaveDialog saver(nullptr, [&](const std::string& line) { reports.push_back(line); });
-
-    saver.save(bytesOf("jpeg bytes"), "Cobbleway.jpg");
-    QFileDialog* dialog = openFileDialog();
+TEST_F(QtSaveDialogTest, ReportsAFileItCouldNotWrite) {
     ASSERT_NE(dialog, nullptr);
     // The name is given straight to the dialog's handler: its own checks would refuse a folder that is not there.
     Q_EMIT dialog->fileSelected(folder.filePath("gone/Cobbleway.jpg"));
