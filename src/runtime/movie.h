@@ -26,6 +26,7 @@ public:
 
     Player& player() const { return player_; }
     const Library& library() const { return *library_; }
+    const LibraryPtr& sharedLibrary() const { return library_; }
     /// Nothing until it is built.
     Clip* main() const { return main_.get(); }
     Stage& stage() const;
@@ -50,9 +51,10 @@ public:
 
     // Sound
 
-    /// Throws for a sound that the library does not have.
-    Ref<Channel> play(std::string_view sound, PlayOptions options = {});
-    Ref<Channel> play(SoundPtr sound, PlayOptions options = {});
+    /// Throws for a sound that the library does not have. The movie holds the channel until it ends; whoever keeps
+    /// it after that can still read where it ended.
+    std::shared_ptr<Channel> play(std::string_view sound, PlayOptions options = {});
+    std::shared_ptr<Channel> play(SoundPtr sound, PlayOptions options = {});
 
     // Pointer and stage
 
@@ -73,8 +75,6 @@ public:
     /// For the player and the loader: makes the main object from the library's main class, builds it and puts it
     /// under `parent`. Throws when the library has no such class and no code is bound to it.
     void start(DisplayObject& parent);
-    /// For the player: the listeners on the stage, keyed by type.
-    std::size_t stageListenerCount() const { return stageHandlers_.size(); }
     std::size_t tweenCount() const;
     std::size_t channelCount() const;
     bool hidesPointer() const { return hidesPointer_; }
@@ -86,6 +86,11 @@ public:
     std::shared_ptr<Clip> instantiate(const ClipDefinition& definition);
 
 private:
+    friend class Player;
+
+    /// Lambdas held by listeners and scripts may hold the objects they sit on; letting go of them breaks the circle.
+    static void letGo(DisplayObject& object);
+
     struct StageHandler {
         EventType type;
         Handler handler;
@@ -94,6 +99,8 @@ private:
 
     Player& player_;
     LibraryPtr library_;
+    /// Stands in for a main class that only code defines.
+    ClipDefinition codeOnlyMain_;
     std::shared_ptr<Clip> main_;
     std::vector<std::shared_ptr<Timer>> timers_;
     std::vector<std::shared_ptr<Tween>> tweens_;

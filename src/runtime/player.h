@@ -68,9 +68,13 @@ public:
     void guarded(const std::function<void()>& code) const;
 
 private:
+    friend class Movie;
+
     void tick();
-    void dispatchPointer(EventType type, Point at);
+    void dispatchPointer(EventType type, const std::shared_ptr<DisplayObject>& target);
+    std::shared_ptr<DisplayObject> pick(Point at) const;
     void hover(const std::shared_ptr<DisplayObject>& target);
+    void showButtons();
     void follow();
     std::vector<std::shared_ptr<Movie>> movies() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/display_object.h"
+#include "runtime/library/library.h"
 
 #include <functional>
 #include <map>
@@ -68,10 +69,12 @@ protected:
     /// frame's script. Game classes put their frame scripts and listeners here.
     virtual void setUp() {}
 
-    void removed() override;
-    DisplayObject* findNamed(std::string_view name) const override;
-
 private:
+    friend class Movie;
+    friend class Player;
+
+    /// A child that the timeline made. Code may take it away; then the timeline leaves that placement alone until
+    /// the placement ends.
     struct Instance {
         std::size_t placement;
         Ref<DisplayObject> object;
@@ -80,18 +83,30 @@ private:
     void enter(int frame);
     void runScript();
     void placeChildren();
-    void pose(DisplayObject& child, const Placement& placement) const;
+    void poseChild(DisplayObject& child, const Placement& placement) const;
     std::shared_ptr<DisplayObject> make(const Placement& placement);
+    std::size_t depthFor(std::size_t placement) const;
+    /// Taken off by its timeline: it and every clip inside run no more scripts.
+    static void retire(DisplayObject& object);
+    /// Buttons show the frame for the pointer: 1 away, 2 over, 3 pressing.
     void pointerState(int frame);
 
     const ClipDefinition* definition_;
+    /// Keeps the definitions alive while the clip is.
+    std::shared_ptr<const Library> library_;
+    std::function<void(Clip&)> classSetUp_;
     int frame_ = 1;
+    int startFrame_ = 1;
     bool playing_ = true;
+    bool follows_ = false;
     bool built_ = false;
     bool retired_ = false;
-    int jumpDepth_ = 0;
     std::vector<Instance> instances_;
     std::map<int, std::function<void()>> scripts_;
 };
+
+/// One tick of every timeline at or below `root`, parents before their children. Children that a timeline makes
+/// during the tick start on their first frame and step from the next tick on.
+void tickTree(DisplayObject& root);
 
 } // namespace runtime

@@ -183,6 +183,8 @@ public:
     bool touches(const DisplayObject& other) const { return bounds().overlaps(other.bounds()); }
     /// Whether the stage point is in its box, or with `shape`, on its ink or a child's.
     bool hitTest(Point onStage, bool shape = false) const;
+    /// Whether its own content, without its children, has ink at the point in its own units.
+    bool inkedAt(Point local) const;
 
     // Events
 
@@ -213,7 +215,10 @@ protected:
 
 private:
     friend class Clip;
+    friend class Movie;
     friend class Player;
+
+    std::shared_ptr<DisplayObject> removeFromList(DisplayObject& child);
 
     struct Listener {
         EventType type;

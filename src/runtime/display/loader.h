@@ -1,6 +1,9 @@
 #pragma once
 
 #include "runtime/display/display_object.h"
+#include "runtime/library/library.h"
+
+#include <functional>
 
 namespace runtime {
 
@@ -25,6 +28,11 @@ public:
     Movie* loadedMovie() const { return loadedMovie_.get(); }
 
 private:
+    /// A callback for the package that hands the answer to `take` while this loader still waits for it.
+    template <class Loaded>
+    std::function<void(Loaded)> request(void (Loader::*take)(Loaded));
+    void takePicture(PicturePtr picture);
+    void takeMovie(LibraryPtr library);
     void replace(std::shared_ptr<DisplayObject> content, std::shared_ptr<Movie> movie);
     void answer(EventType type);
 

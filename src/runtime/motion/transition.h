@@ -45,9 +45,9 @@ private:
     struct Running {
         Transition transition;
         Duration start;
+        /// Where a flight comes from or goes to, in the parent's units.
+        Point away;
     };
-
-    void settle();
 
     Ref<DisplayObject> target_;
     Pose rest_;

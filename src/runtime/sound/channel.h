@@ -39,6 +39,7 @@ public:
     Duration end() const;
 
     void stop();
+    bool stopped() const { return stopped_.has_value(); }
     /// Runs once when the last pass ends by itself.
     std::function<void()> onComplete;
 
