@@ -209,7 +209,8 @@ void Player::dispatchPointer(EventType type, const std::shared_ptr<DisplayObject
 void Player::hover(const std::shared_ptr<DisplayObject>& target) {
     if (overTarget_.get() == target.get())
         return;
-    if (const auto old = overTarget_.lock())
+    // The stage is where the pointer is when it is over nothing: it is never rolled over or out.
+    if (const auto old = overTarget_.lock(); old && old != stage_)
         dispatchPointer(EventType::pointerOut, old);
     overTarget_ = Ref<DisplayObject>(target);
 
@@ -239,7 +240,8 @@ void Player::hover(const std::shared_ptr<DisplayObject>& target) {
     for (auto entered = line.rbegin(); entered != line.rend(); ++entered)
         if (!wasOver(entered->get()))
             roll(EventType::rollOver, *entered);
-    dispatchPointer(EventType::pointerOver, target);
+    if (target != stage_)
+        dispatchPointer(EventType::pointerOver, target);
 }
 
 void Player::showButtons() {
