@@ -11,25 +11,40 @@ namespace {
 using namespace std::chrono_literals;
 using runtime::Point;
 
-/// Serves the adverts' pictures, or none, when told to answer.
-class PicturePackage : public runtime::Package {
+/// Serves the adverts' art movie, or nothing, when told to answer.
+class ArtPackage : public runtime::Package {
 public:
-    void loadPicture(const std::string& path, const std::function<void(runtime::PicturePtr)>& done) override {
-        asked.push_back({path, done});
+    void loadMovie(const std::string& path, const std::function<void(runtime::LibraryPtr)>& done) override {
+        asked.emplace_back(path, done);
     }
 
-    void answer(const runtime::PicturePtr& banner) {
+    void answer(const runtime::LibraryPtr& art) {
         for (auto& [path, done] : asked)
-            done(path == host::HouseAds::bannerPicture ? banner : nullptr);
+            done(path == host::HouseAds::artMovie ? art : nullptr);
         asked.clear();
     }
 
-    std::deque<std::pair<std::string, std::function<void(runtime::PicturePtr)>>> asked;
+    std::deque<std::pair<std::string, std::function<void(runtime::LibraryPtr)>>> asked;
 };
 
-runtime::PicturePtr widePicture() {
-    runtime::Bitmap bitmap{{200, 35}, std::vector<std::uint32_t>(200 * 35, 0xFF00C000)};
-    return std::make_shared<const runtime::Picture>(runtime::Picture::of(std::move(bitmap)));
+runtime::Placement boxPlacement(runtime::Rect box, runtime::Colour colour) {
+    return {.content = runtime::Fill{box, colour}, .spans = {{1, 1}}};
+}
+
+/// A banner of one green and an interstitial page of one teal, made for 1024 by 800, with a close button of 120
+/// pixels around its middle at (940, 84).
+runtime::LibraryPtr artMovie() {
+    auto library = std::make_shared<runtime::Library>();
+    library->mainClass = "HouseAds";
+    library->clips.push_back({.className = "HouseBanner", .placements = {boxPlacement({0, 0, 1024, 70}, 0xFF00C000)}});
+    library->clips.push_back(
+        {.className = "InterstitialClose", .placements = {boxPlacement({-60, -60, 120, 120}, 0xFFFFFFFF)}});
+    runtime::Placement close{.name = "close", .content = runtime::NestedClip{1}, .spans = {{1, 1}}};
+    close.pose.x = 940;
+    close.pose.y = 84;
+    library->clips.push_back(
+        {.className = "Interstitial", .placements = {boxPlacement({0, 0, 1024, 800}, 0xFF008080), close}});
+    return library;
 }
 
 class HouseAdsTest : public testing::Test {
@@ -47,7 +62,7 @@ protected:
 
     void advance(runtime::Duration time) { player.advance(time); }
 
-    std::shared_ptr<PicturePackage> package = std::make_shared<PicturePackage>();
+    std::shared_ptr<ArtPackage> package = std::make_shared<ArtPackage>();
     runtime::Player player{services(), {}, 1, {400, 300}};
     host::HouseAds ads;
 };
@@ -113,6 +128,31 @@ TEST_F(HouseAdsTest, TheInterstitialCoversTheAppAndTakesAllInputUntilItsCloseBut
     EXPECT_FALSE(ads.takePointerDown({200, 150}));
 }
 
+TEST_F(HouseAdsTest, TheInterstitialsArtIsStretchedOverTheStageWithItsOwnCloseButton) {
+    package->answer(artMovie());
+    ads.loadInterstitial("house-app-1/2", false);
+    advance(2s);
+    ads.showInterstitial();
+    // 400 by 300 is 0.390625 by 0.375 of the page's 1024 by 800.
+    const runtime::Rect close = *ads.closeButton();
+    EXPECT_NEAR(close.x, 880 * 0.390625, 0.01);
+    EXPECT_NEAR(close.y, 24 * 0.375, 0.01);
+    EXPECT_NEAR(close.width, 120 * 0.390625, 0.01);
+
+    render::Renderer renderer({400, 300});
+    renderer.paint(player.stage());
+    const runtime::Bitmap screen = renderer.snapshot();
+    EXPECT_EQ(screen.pixels[150 * 400 + 200], 0xFF008080U);
+    EXPECT_EQ(screen.pixels[299 * 400 + 399], 0xFF008080U) << "to the far corner";
+    EXPECT_EQ(
+        screen.pixels[static_cast<std::size_t>(close.centre().y) * 400 + static_cast<std::size_t>(close.centre().x)],
+        0xFFFFFFFFU);
+
+    EXPECT_TRUE(ads.takePointerDown(close.centre()));
+    EXPECT_TRUE(ads.takePointerUp(close.centre()));
+    EXPECT_FALSE(ads.interstitialShown());
+}
+
 TEST_F(HouseAdsTest, TheBackKeyClosesTheInterstitial) {
     ads.loadInterstitial("house-app-1/2", false);
     advance(2s);
@@ -130,10 +170,10 @@ TEST_F(HouseAdsTest, OneAskedToShowWhenReadyShowsItself) {
     EXPECT_TRUE(ads.interstitialShown());
 }
 
-TEST_F(HouseAdsTest, TheBannerFillsTheBandWithItsPictureCentredAndStaysOnTop) {
+TEST_F(HouseAdsTest, TheBannerIsStretchedOverTheBandAndStaysOnTop) {
     ads.showSmartBanner(runtime::AdService::Horizontal::centre, runtime::AdService::Vertical::top);
     ASSERT_TRUE(ads.bannerShown());
-    package->answer(widePicture());
+    package->answer(artMovie());
     player.stage().addChild(std::make_shared<runtime::DisplayObject>(runtime::Fill{{0, 0, 400, 300}, 0xFF0000FF}));
     advance(100ms);
 
@@ -141,12 +181,12 @@ TEST_F(HouseAdsTest, TheBannerFillsTheBandWithItsPictureCentredAndStaysOnTop) {
     renderer.paint(player.stage());
     const runtime::Bitmap screen = renderer.snapshot();
     const auto at = [&](int x, int y) { return screen.pixels[static_cast<std::size_t>(y) * 400 + x]; };
-    // The 200 by 35 picture, doubled to the band's height, spans the band.
-    EXPECT_EQ(at(200, 35), 0xFF00C000U);
+    EXPECT_EQ(at(2, 35), 0xFF00C000U);
+    EXPECT_EQ(at(397, 67), 0xFF00C000U);
     EXPECT_EQ(at(200, 100), 0xFF0000FFU) << "the game below the band";
 }
 
-TEST_F(HouseAdsTest, TheBannerWithoutItsPictureIsAPlainBand) {
+TEST_F(HouseAdsTest, TheBannerWithoutItsArtIsAPlainBand) {
     package->answer(nullptr);
     ads.showSmartBanner(runtime::AdService::Horizontal::centre, runtime::AdService::Vertical::top);
     render::Renderer renderer({400, 300});

@@ -16,24 +16,16 @@ std::shared_ptr<DisplayObject> box(runtime::Rect rect, runtime::Colour colour) {
     return std::make_shared<DisplayObject>(runtime::Fill{rect, colour});
 }
 
-/// Scales the object so that its content fills the box exactly.
+/// Scales the object so that what it draws fills the box exactly.
 void stretch(DisplayObject& object, const runtime::Rect& to) {
-    const auto content = object.contentBounds();
-    if (!content || content->empty())
+    object.setScale(1);
+    object.moveTo({0, 0});
+    const runtime::Rect content = object.bounds(object);
+    if (content.empty())
         return;
-    object.setScaleX(to.width / content->width);
-    object.setScaleY(to.height / content->height);
-    object.moveTo({to.x - content->x * object.scaleX(), to.y - content->y * object.scaleY()});
-}
-
-/// Scales it to the height, keeping its shape, centred across the width.
-void fitHeightCentred(DisplayObject& object, double width, double height) {
-    const auto content = object.contentBounds();
-    if (!content || content->empty())
-        return;
-    const double scale = height / content->height;
-    object.setScale(scale);
-    object.moveTo({(width - content->width * scale) / 2 - content->x * scale, -content->y * scale});
+    object.setScaleX(to.width / content.width);
+    object.setScaleY(to.height / content.height);
+    object.moveTo({to.x - content.x * object.scaleX(), to.y - content.y * object.scaleY()});
 }
 
 /// A white tile with a red cross, for when the close button's picture is missing.
@@ -56,10 +48,8 @@ struct HouseAds::Art {
     std::shared_ptr<DisplayObject> layer = std::make_shared<DisplayObject>();
     std::shared_ptr<DisplayObject> banner;
     std::shared_ptr<DisplayObject> interstitial;
-    std::shared_ptr<DisplayObject> closeButton;
-    runtime::PicturePtr bannerPicture;
-    runtime::PicturePtr interstitialPicture;
-    runtime::PicturePtr closePicture;
+    runtime::Ref<DisplayObject> closeButton;
+    std::shared_ptr<runtime::Movie> movie;
 };
 
 HouseAds::HouseAds(Options options) : options_(options), art_(std::make_unique<Art>()) {
@@ -79,20 +69,21 @@ void HouseAds::attach(runtime::Player& player) {
 
 void HouseAds::initialise(const std::string& bannerUnit) {
     bannerUnit_ = bannerUnit;
-    const auto& package = player_->services().package;
     const std::weak_ptr<DisplayObject> layer = art_->layer;
-    const auto keep = [this, layer](runtime::PicturePtr Art::*slot) {
-        return [this, layer, slot](runtime::PicturePtr picture) {
-            if (layer.expired())
-                return;
-            (*art_).*slot = std::move(picture);
-            if (slot == &Art::bannerPicture && art_->banner)
-                showSmartBanner(Horizontal::centre, Vertical::top);
-        };
-    };
-    package->loadPicture(bannerPicture, keep(&Art::bannerPicture));
-    package->loadPicture(interstitialPicture, keep(&Art::interstitialPicture));
-    package->loadPicture(closePicture, keep(&Art::closePicture));
+    player_->services().package->loadMovie(artMovie, [this, layer](runtime::LibraryPtr library) {
+        if (layer.expired() || !library)
+            return;
+        art_->movie = std::make_shared<runtime::Movie>(*player_, std::move(library));
+        player_->enrol(art_->movie);
+        if (art_->banner)
+            showSmartBanner(Horizontal::centre, Vertical::top);
+    });
+}
+
+std::shared_ptr<DisplayObject> HouseAds::make(const char* className) {
+    if (!art_->movie || art_->movie->library().findClip(className) == nullptr)
+        return nullptr;
+    return art_->movie->make(className);
 }
 
 void HouseAds::showSmartBanner(Horizontal /*horizontal*/, Vertical /*vertical*/) {
@@ -102,13 +93,14 @@ void HouseAds::showSmartBanner(Horizontal /*horizontal*/, Vertical /*vertical*/)
     const double width = player_->stage().size().width;
     if (art_->banner)
         art_->banner->removeFromParent();
-    art_->banner = box({0, 0, width, bannerHeight}, bandColour);
+    art_->banner = make(width >= wideBannerFrom ? wideBannerClass : bannerClass);
+    if (!art_->banner && width >= wideBannerFrom)
+        art_->banner = make(bannerClass);
+    if (art_->banner)
+        stretch(*art_->banner, {0, 0, width, bannerHeight});
+    else
+        art_->banner = box({0, 0, width, bannerHeight}, bandColour);
     art_->banner->setName("banner");
-    if (art_->bannerPicture) {
-        auto picture = std::make_shared<DisplayObject>(art_->bannerPicture);
-        fitHeightCentred(*picture, width, bannerHeight);
-        art_->banner->addChild(picture);
-    }
     art_->layer->addChildAt(art_->banner, 0);
     keepOnTop();
 }
@@ -133,22 +125,28 @@ void HouseAds::showInterstitial() {
 
 void HouseAds::cover() {
     const runtime::Size stage = player_->stage().size();
-    const double width = stage.width;
-    const double height = stage.height;
-    art_->interstitial = box({0, 0, width, height}, coverColour);
+    const runtime::Rect whole{0, 0, static_cast<double>(stage.width), static_cast<double>(stage.height)};
+    // The cover takes every press, wherever the art has no ink.
+    art_->interstitial = box(whole, 0x00000000);
     art_->interstitial->setName("interstitial");
-    if (art_->interstitialPicture) {
-        auto picture = std::make_shared<DisplayObject>(art_->interstitialPicture);
-        stretch(*picture, {0, 0, width, height});
-        art_->interstitial->addChild(picture);
+    DisplayObject* close = nullptr;
+    if (auto page = make(interstitialClass)) {
+        stretch(*page, whole);
+        close = page->find(closeName);
+        art_->interstitial->addChild(page);
+    } else {
+        art_->interstitial->addChild(box(whole, coverColour));
     }
-    const double side = std::max(closeSide, std::round(0.12 * std::min(width, height)));
-    const double margin = side / 4;
-    art_->closeButton = art_->closePicture ? std::make_shared<DisplayObject>(art_->closePicture) : plainCloseButton();
-    art_->closeButton->setName("close");
-    art_->closeButton->setButtonMode(true);
-    stretch(*art_->closeButton, {width - margin - side, margin, side, side});
-    art_->interstitial->addChild(art_->closeButton);
+    if (close == nullptr) {
+        const double side = std::max(closeSide, std::round(0.12 * std::min(whole.width, whole.height)));
+        const double margin = side / 4;
+        auto plain = plainCloseButton();
+        stretch(*plain, {whole.width - margin - side, margin, side, side});
+        art_->interstitial->addChild(plain);
+        close = plain.get();
+    }
+    close->setButtonMode(true);
+    art_->closeButton = *close;
     art_->layer->addChild(art_->interstitial);
     keepOnTop();
 }
@@ -156,7 +154,7 @@ void HouseAds::cover() {
 void HouseAds::uncover() {
     art_->interstitial->removeFromParent();
     art_->interstitial.reset();
-    art_->closeButton.reset();
+    art_->closeButton = {};
     pressedClose_ = false;
 }
 
@@ -177,14 +175,14 @@ void HouseAds::keepOnTop() {
 bool HouseAds::takePointerDown(runtime::Point at) {
     if (!art_->interstitial)
         return false;
-    pressedClose_ = art_->closeButton->hitTest(at);
+    pressedClose_ = art_->closeButton && art_->closeButton->hitTest(at);
     return true;
 }
 
 bool HouseAds::takePointerUp(runtime::Point at) {
     if (!art_->interstitial)
         return false;
-    if (pressedClose_ && art_->closeButton->hitTest(at))
+    if (pressedClose_ && art_->closeButton && art_->closeButton->hitTest(at))
         uncover();
     pressedClose_ = false;
     return true;
@@ -211,7 +209,7 @@ bool HouseAds::interstitialShown() const {
 }
 
 std::optional<runtime::Rect> HouseAds::closeButton() const {
-    if (!art_->closeButton)
+    if (!art_->interstitial || !art_->closeButton)
         return std::nullopt;
     return art_->closeButton->bounds();
 }

@@ -14,10 +14,16 @@ namespace host {
 /// everything on the stage, so whatever paints or inspects the stage sees them. Nothing goes over the network.
 class HouseAds : public runtime::AdService {
 public:
-    /// Pictures in the app's package. Where one is missing, plain boxes stand in for it.
-    static constexpr const char* bannerPicture = "image_ads/banner.png";
-    static constexpr const char* interstitialPicture = "image_ads/interstitial.png";
-    static constexpr const char* closePicture = "image_ads/close.png";
+    /// The adverts' art, a movie of the app's package. Where it or one of its clips is missing, plain boxes stand
+    /// in. The banners are stretched over the band, the interstitial over the whole stage.
+    static constexpr const char* artMovie = "movies/ads.movie";
+    static constexpr const char* bannerClass = "HouseBanner";
+    /// Made for screens this wide or wider.
+    static constexpr const char* wideBannerClass = "HouseBannerWide";
+    static constexpr double wideBannerFrom = 1400;
+    static constexpr const char* interstitialClass = "Interstitial";
+    /// The child of the interstitial that closes it.
+    static constexpr const char* closeName = "close";
 
     static constexpr double bannerHeight = 70;
     /// The close button's side is at least this many pixels, and more on a large screen.
@@ -61,6 +67,8 @@ public:
 private:
     struct Art;
 
+    /// A clip of the art movie, or nothing.
+    std::shared_ptr<runtime::DisplayObject> make(const char* className);
     void keepOnTop();
     void tick();
     void cover();
