@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/services/audio_out.h"
+
+#include <chrono>
+#include <memory>
+
+namespace host {
+
+/// Sound out through SDL's audio alone. The device is opened on a thread of its own, since opening can
+/// block for a long time; until it is open, and for good when there is none, the app plays on in silence.
+/// Voices are decoded on that thread too, and one that comes late joins at the place it would have reached.
+class SdlAudioOut final : public runtime::AudioOut {
+public:
+    SdlAudioOut();
+    ~SdlAudioOut() override;
+    SdlAudioOut(const SdlAudioOut&) = delete;
+    SdlAudioOut& operator=(const SdlAudioOut&) = delete;
+
+    void start(VoiceId id, const Voice& voice) override;
+    void setMix(VoiceId id, runtime::Mix mix) override;
+    void stop(VoiceId id) override;
+
+    /// Whether a device is open, after waiting up to `patience` for the opening to end either way.
+    bool waitForDevice(std::chrono::milliseconds patience) const;
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
+} // namespace host

@@ -1,0 +1,97 @@
+#include "movie_files.h"
+
+#include "package/folder_package.h"
+#include "rasterising.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <fstream>
+
+namespace package {
+namespace {
+
+/// Stands in for the game thread: answers wait here until the test runs them.
+class GameThread {
+public:
+    FolderPackage::Post post() {
+        return [this](std::function<void()> job) {
+            const std::scoped_lock lock(mutex_);
+            jobs_.push_back(std::move(job));
+            posted_.notify_one();
+        };
+    }
+
+    /// Runs the next answer, waiting for it a while.
+    bool runOne() {
+        std::unique_lock lock(mutex_);
+        if (!posted_.wait_for(lock, std::chrono::seconds(10), [this] { return !jobs_.empty(); }))
+            return false;
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        job();
+        return true;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable posted_;
+    std::deque<std::function<void()>> jobs_;
+};
+
+class FolderPackageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() / ("folder-package-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "movies");
+        std::filesystem::create_directories(root_ / "image_main");
+        testing::movieBytes(testing::sampleLibrary(), root_ / "movies");
+        runtime::Bitmap bitmap{{3, 2}, {0xFF0000FF, 0x80800000, 0, 0xFFFFFFFF, 0xFF00FF00, 0xFF000000}};
+        const runtime::Bytes png = bake::encodePng(bitmap);
+        std::ofstream(root_ / "image_main/icon.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    std::filesystem::path root_;
+    GameThread game_;
+};
+
+TEST_F(FolderPackageTest, AnswersEachLoadOnceOnTheGameThread) {
+    FolderPackage package(root_, game_.post());
+    std::vector<runtime::LibraryPtr> answers;
+    package.loadMovie("movies/test.movie", [&](runtime::LibraryPtr library) { answers.push_back(library); });
+    EXPECT_TRUE(answers.empty()) << "not before the call returns";
+    ASSERT_TRUE(game_.runOne());
+    ASSERT_EQ(answers.size(), 1U);
+    ASSERT_TRUE(answers[0]);
+    EXPECT_EQ(answers[0]->mainClass, "Main");
+}
+
+TEST_F(FolderPackageTest, AnswersNothingForFilesThatAreMissingOrOutside) {
+    FolderPackage package(root_, game_.post());
+    std::vector<runtime::LibraryPtr> answers;
+    for (const std::string path : {"movies/none.movie", "../movies/test.movie", "/etc/passwd", "image_main/icon.png"})
+        package.loadMovie(path, [&](runtime::LibraryPtr library) { answers.push_back(library); });
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(game_.runOne());
+    EXPECT_THAT(answers, ::testing::Each(::testing::IsNull()));
+}
+
+TEST_F(FolderPackageTest, DecodesLoosePictures) {
+    runtime::PicturePtr icon;
+    {
+        FolderPackage package(root_, game_.post());
+        package.loadPicture("image_main/icon.png", [&](runtime::PicturePtr picture) { icon = picture; });
+    }
+    ASSERT_TRUE(game_.runOne()) << "answered even though the package went away";
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->size, (runtime::Size{3, 2}));
+    EXPECT_EQ(icon->bounds, (runtime::Rect{0, 0, 3, 2}));
+    const auto& pixels = std::get<runtime::Bitmap>(icon->data).pixels;
+    EXPECT_THAT(pixels, ::testing::ElementsAre(0xFF0000FF, 0x80800000, 0, 0xFFFFFFFF, 0xFF00FF00, 0xFF000000));
+}
+
+} // namespace
+} // namespace package

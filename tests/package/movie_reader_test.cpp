@@ -1,0 +1,146 @@
+#include "movie_files.h"
+
+#include "package/movie_reader.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace package {
+namespace {
+
+using testing::movieBytes;
+using testing::sampleLibrary;
+
+const runtime::Sound::Decoder noDecoder = [](const runtime::Bytes&) { return runtime::Samples{}; };
+
+std::filesystem::path scratch() {
+    const auto folder = std::filesystem::temp_directory_path() / ("movie-reader-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::string text(const runtime::Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(MovieReader, ReadsWhatBakeWrote) {
+    const runtime::Library written = sampleLibrary();
+    const runtime::Bytes bytes = movieBytes(written, scratch());
+    const runtime::LibraryPtr read = readMovie(bytes, noDecoder);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->mainClass, "Main");
+    ASSERT_EQ(read->clips.size(), 3U);
+    for (std::size_t c = 0; c < read->clips.size(); ++c) {
+        const runtime::ClipDefinition& a = written.clips[c];
+        const runtime::ClipDefinition& b = read->clips[c];
+        EXPECT_EQ(b.className, a.className);
+        EXPECT_EQ(b.button, a.button);
+        EXPECT_EQ(b.frameCount, a.frameCount);
+        EXPECT_EQ(b.stops, a.stops);
+        ASSERT_EQ(b.labels.size(), a.labels.size());
+        ASSERT_EQ(b.placements.size(), a.placements.size());
+        for (std::size_t p = 0; p < a.placements.size(); ++p) {
+            EXPECT_EQ(b.placements[p].name, a.placements[p].name);
+            EXPECT_EQ(b.placements[p].pose, a.placements[p].pose);
+            EXPECT_EQ(b.placements[p].mask, a.placements[p].mask);
+            EXPECT_EQ(b.placements[p].hidden, a.placements[p].hidden);
+            EXPECT_EQ(b.placements[p].ignoresPointer, a.placements[p].ignoresPointer);
+            EXPECT_EQ(b.placements[p].spans.size(), a.placements[p].spans.size());
+            EXPECT_EQ(b.placements[p].tracks.size(), a.placements[p].tracks.size());
+        }
+    }
+    const auto& main = read->clips[0].placements;
+    const auto& cap = std::get<runtime::PicturePtr>(main[0].content);
+    const auto& original = std::get<runtime::PicturePtr>(written.clips[0].placements[0].content);
+    EXPECT_EQ(cap, std::get<runtime::PicturePtr>(main[1].content)) << "one picture, placed twice";
+    EXPECT_EQ(cap->bounds, original->bounds);
+    EXPECT_EQ(cap->hitMask.bits, original->hitMask.bits);
+    EXPECT_EQ(std::get<runtime::Bytes>(cap->data), std::get<runtime::Bytes>(original->data));
+    EXPECT_EQ(main[0].tracks[0].keys[1].ease, runtime::Ease::bounceOut);
+    EXPECT_EQ(main[0].spans[1].first, 9);
+    EXPECT_EQ(std::get<runtime::Fill>(main[2].content).colour, 0x80FF0000);
+    const auto& score = std::get<runtime::Text>(main[3].content);
+    EXPECT_EQ(score.align, runtime::Align::right);
+    EXPECT_EQ(score.font->glyphs.at('1').advance, 7.25);
+    EXPECT_FALSE(score.font->glyphs.at(' ').picture);
+    EXPECT_EQ(std::get<runtime::NestedClip>(main[4].content).heldFrame, 2);
+    EXPECT_TRUE(std::get<runtime::NestedClip>(main[5].content).follows);
+    EXPECT_EQ(movieBytes(*read, scratch()), bytes) << "written again, it is the same file";
+}
+
+/// Rewrites the index of a good movie file.
+runtime::Bytes withIndex(const runtime::Bytes& good, const std::string& from, const std::string& to) {
+    auto files = testing::unzip(good);
+    std::string index = text(files.at("movie.xml"));
+    const std::size_t at = index.find(from);
+    if (at == std::string::npos)
+        return {};
+    index.replace(at, from.size(), to);
+    files["movie.xml"] = runtime::Bytes(index.begin(), index.end());
+    return testing::zip(files);
+}
+
+TEST(MovieReader, RejectsAnIndexThatDoesNotHoldTogether) {
+    const runtime::Bytes good = movieBytes(sampleLibrary(), scratch());
+    ASSERT_TRUE(readMovie(testing::zip(testing::unzip(good)), noDecoder)) << "rezipped, it still loads";
+    const std::vector<std::pair<std::string, std::string>> faults{
+        {"<movie main=\"Main\"", "<film main=\"Main\""},
+        {"main=\"Main\"", "main=\"Nobody\""},
+        {"clip=\"1\"", "clip=\"7\""},
+        {"clip=\"2\"", "clip=\"0\""},
+        {"mask=\"0\"", "mask=\"1\""},
+        {"held=\"2\"", "held=\"4\""},
+        {"spans=\"1-4 9-20\"", "spans=\"4-1\""},
+        {"spans=\"1-4 9-20\"", "spans=\"1-4 9-21\""},
+        {"frames=\"20\"", "frames=\"0\""},
+        {"value=\"1\"", "value=\"nan\""},
+        {"value=\"1\"", "value=\"1e999\""},
+        {"ease=\"bounceOut\"", "ease=\"wobbly\""},
+        {"frame=\"10\"", "frame=\"1\""},
+        {"size=\"7 5\"", "size=\"7 6\""},
+        {"size=\"7 5\"", "size=\"70000 5\""},
+        {"pictures/0.mask", "pictures/9.mask"},
+        {"picture=\"0\"", "picture=\"99\""},
+        {"font=\"0\"", "font=\"1\""},
+        {"align=\"2\"", "align=\"3\""},
+        {"pose=\"3 -4.5 2 1 30 0.5 0 1 2\"", "pose=\"3 -4.5 2\""},
+    };
+    for (const auto& [from, to] : faults) {
+        const runtime::Bytes bad = withIndex(good, from, to);
+        ASSERT_FALSE(bad.empty()) << "the index has no " << from;
+        EXPECT_FALSE(readMovie(bad, noDecoder)) << from << " -> " << to;
+    }
+}
+
+TEST(MovieReader, RejectsDamagedArchives) {
+    const runtime::Bytes good = movieBytes(sampleLibrary(), scratch());
+    EXPECT_FALSE(readMovie({}, noDecoder));
+    EXPECT_FALSE(readMovie(runtime::Bytes(1000, 0x50), noDecoder));
+    for (std::size_t length = 0; length < good.size(); length += 97)
+        EXPECT_FALSE(
+            readMovie(runtime::Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length)), noDecoder))
+            << "cut at " << length;
+    // The pictures are stored as they are, so a changed byte in one is caught by its checksum alone.
+    const std::array<std::uint8_t, 4> png{0x89, 'P', 'N', 'G'};
+    const auto picture = std::ranges::search(good, png).begin();
+    ASSERT_NE(picture, good.end());
+    runtime::Bytes flipped = good;
+    flipped[static_cast<std::size_t>(picture - good.begin()) + 40] ^= 0x10;
+    EXPECT_FALSE(readMovie(flipped, noDecoder));
+    // Anywhere else, a changed byte may or may not be noticed, but never crashes the reader.
+    for (std::size_t i = 0; i < good.size(); i += 13) {
+        runtime::Bytes changed = good;
+        changed[i] ^= 0xA5;
+        (void)readMovie(changed, noDecoder);
+    }
+}
+
+TEST(MovieReader, RejectsAHitMaskOfTheWrongSize) {
+    auto files = testing::unzip(movieBytes(sampleLibrary(), scratch()));
+    files["pictures/0.mask"].pop_back();
+    EXPECT_FALSE(readMovie(testing::zip(files), noDecoder));
+}
+
+} // namespace
+} // namespace package

@@ -1,0 +1,192 @@
+#include "movie.h"
+
+#include "archive.h"
+#include "clips.h"
+#include "fonts.h"
+#include "pictures.h"
+#include "rasterising.h"
+
+#ifdef LARKSPIRE_BAKES_SOUNDS
+#include "sound/sound_bake.h"
+#endif
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> filesIn(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> files;
+    if (fs::is_directory(folder))
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().extension() == extension)
+                files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+}
+
+/// Reads and expands a movie's clip files, with what they include.
+class ClipFiles {
+public:
+    ClipFiles(const Folders& folders, PictureBaker& pictures) : folders_(folders), pictures_(pictures) {}
+
+    std::vector<Element> load(const std::string& movie) {
+        std::vector<Element> files;
+        for (const fs::path& file : filesIn(folders_.content / movie / "clips", ".xml"))
+            files.push_back(expandFile(movie + "/clips/" + file.filename().string(), std::make_shared<Scope>()));
+        return files;
+    }
+
+private:
+    Element expandFile(const std::string& path, const ScopePtr& scope) {
+        const IncludeHook includes = [this](const Element& include) { return included(include); };
+        return expand(parseFile(folders_.content / path, path), scope, includes);
+    }
+
+    ScopeView included(const Element& include) {
+        const std::string file = include.get("file");
+        if (file.ends_with(".svg"))
+            return pictures_.sheets().load(file, include.origin).scope;
+        if (const auto found = scopes_.find(file); found != scopes_.end())
+            return found->second;
+        if (!fs::is_regular_file(folders_.content / file))
+            include.fail("no file " + file);
+        auto scope = std::make_shared<Scope>();
+        scopes_.emplace(file, scope);
+        expandFile(file, scope);
+        return scope;
+    }
+
+    const Folders& folders_;
+    PictureBaker& pictures_;
+    std::map<std::string, ScopeView> scopes_;
+};
+
+Fonts bakeFonts(const std::vector<Element>& files, const PictureCache& cache) {
+    Fonts fonts;
+    for (const Element& file : files)
+        for (const Element& child : file.children)
+            if (child.name == "font" && !fonts.emplace(child.get("name"), bakeFont(child, cache)).second)
+                child.fail("a second font called " + child.get("name"));
+    return fonts;
+}
+
+std::vector<runtime::SoundPtr> bakeSounds([[maybe_unused]] const Folders& folders,
+                                          [[maybe_unused]] const std::string& movie) {
+    std::vector<runtime::SoundPtr> sounds;
+#ifdef LARKSPIRE_BAKES_SOUNDS
+    // Bake never plays them, so it has no decoder. A movie may have no sounds at all.
+    const std::filesystem::path folder = folders.content / movie / "sounds";
+    if (!std::filesystem::is_directory(folder))
+        return sounds;
+    for (BakedSound& sound : bake::bakeSounds(folder, folders.cache / "sounds"))
+        sounds.push_back(std::make_shared<runtime::Sound>(sound.name, sound.frameCount, std::move(sound.ogg),
+                                                          [](const runtime::Bytes&) { return runtime::Samples{}; }));
+#endif
+    return sounds;
+}
+
+Element movieFile(const Folders& folders, const std::string& movie) {
+    const std::string path = movie + "/movie.xml";
+    Element root = parseFile(folders.content / path, path);
+    if (root.name != "movie" || !root.find("main") || !root.find("file"))
+        root.fail("a movie is <movie main=\"Class\" file=\"movies/Name.movie\">");
+    return root;
+}
+
+void bakeImage(const Element& image, PictureBaker& pictures, const std::string& movie, const Folders& folders) {
+    const auto [sheet, id] = pictures.locate(image.get("picture"), movie, image);
+    const std::vector<std::string> box = splitList(image.get("box"));
+    const std::vector<std::string> size = splitList(image.get("size"));
+    std::vector<double> numbers;
+    for (const std::string& n : box.size() == 4 && size.size() == 2 ? box : std::vector<std::string>{})
+        numbers.push_back(toNumber(n).value_or(0));
+    for (const std::string& n : numbers.empty() ? std::vector<std::string>{} : size)
+        numbers.push_back(toNumber(n).value_or(0));
+    if (numbers.size() != 6 || numbers[2] <= 0 || numbers[3] <= 0 || numbers[4] < 1 || numbers[5] < 1 ||
+        numbers[4] > 8192 || numbers[5] > 8192)
+        image.fail("an image has a picture, a box=\"x y width height\" and a size=\"width height\"");
+    const SvgDocument document(pictures.sheets().document(*sheet), sheet->root.origin);
+    const runtime::Bitmap bitmap =
+        document.renderBox(Sheets::idOf(*sheet, id), {numbers[0], numbers[1], numbers[2], numbers[3]},
+                           {static_cast<int>(numbers[4]), static_cast<int>(numbers[5])});
+    const runtime::Bytes png = encodePng(bitmap);
+    const fs::path file = folders.package / image.get("file");
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+} // namespace
+
+runtime::Library bakeLibrary(const Folders& folders, const std::string& movie) {
+    const Element root = movieFile(folders, movie);
+    PictureBaker pictures(folders.content, folders.cache / "pictures");
+    // Every picture of the movie's own sheets is baked, so that one with no ink is found whether used or not.
+    for (const fs::path& sheet : filesIn(folders.content / movie / "art", ".svg"))
+        pictures.bake(pictures.sheets().load(movie + "/art/" + sheet.filename().string(), root.origin));
+    const std::vector<Element> files = ClipFiles(folders, pictures).load(movie);
+    const Fonts fonts = bakeFonts(files, PictureCache(folders.cache / "fonts"));
+    const PictureLookup lookup = [&](const std::string& name, const Element& at) {
+        return pictures.find(name, movie, at);
+    };
+    runtime::Library library{.mainClass = root.get("main"), .clips = compileClips(files, lookup, fonts)};
+    if (!library.findClip(library.mainClass))
+        root.fail("no clip of the main class " + library.mainClass);
+    library.sounds = bakeSounds(folders, movie);
+    return library;
+}
+
+void bakeMovie(const Folders& folders, const std::string& movie) {
+    const Element root = movieFile(folders, movie);
+    writeMovie(bakeLibrary(folders, movie), folders.package / root.get("file"));
+    PictureBaker pictures(folders.content, folders.cache / "pictures");
+    for (const Element& child : root.children) {
+        if (child.name == "image")
+            bakeImage(child, pictures, movie, folders);
+        else if (!child.isText())
+            child.fail("a movie holds only <image>s");
+    }
+}
+
+namespace {
+
+/// Every file under the content folder, by name and content.
+std::uint64_t fingerprint(const fs::path& content) {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content))
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
+    std::ranges::sort(files);
+    std::uint64_t hash = hashOf("content 1");
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        hash = hashOf(text.str(), hashOf(fs::relative(file, content).string(), hash));
+    }
+    return hash;
+}
+
+} // namespace
+
+bool bakeContent(const Folders& folders) {
+    const std::string stamp = std::to_string(fingerprint(folders.content));
+    const fs::path stampFile = folders.cache / "content.stamp";
+    std::string last;
+    std::ifstream(stampFile) >> last;
+    if (last == stamp && fs::is_directory(folders.package))
+        return false;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folders.content))
+        if (fs::is_regular_file(entry.path() / "movie.xml"))
+            bakeMovie(folders, entry.path().filename().string());
+    fs::create_directories(folders.cache);
+    std::ofstream(stampFile) << stamp;
+    return true;
+}
+
+} // namespace bake

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "runtime/library/library.h"
+
+#include <filesystem>
+
+namespace bake {
+
+struct Folders {
+    std::filesystem::path content;
+    std::filesystem::path package;
+    std::filesystem::path cache;
+};
+
+/// The library that a movie folder's clips, sheets, fonts and sounds make.
+runtime::Library bakeLibrary(const Folders& folders, const std::string& movie);
+
+/// Writes the movie file and the loose pictures that the folder's `movie.xml` asks for.
+void bakeMovie(const Folders& folders, const std::string& movie);
+
+/// Bakes every folder with a `movie.xml`, unless nothing under the content folder changed since the last time.
+/// Tells whether it baked.
+bool bakeContent(const Folders& folders);
+
+} // namespace bake
