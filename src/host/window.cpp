@@ -25,17 +25,17 @@ void Window::setPointerShown(bool shown) {
     setCursor(shown ? Qt::ArrowCursor : Qt::BlankCursor);
 }
 
-DeviceKey Window::deviceKeyOf(int qtKey) {
+runtime::DeviceKey Window::deviceKeyOf(int qtKey) {
     switch (qtKey) {
     case Qt::Key_Escape:
     case Qt::Key_Back:
-        return DeviceKey::back;
+        return runtime::DeviceKey::back;
     case Qt::Key_Menu:
-        return DeviceKey::menu;
+        return runtime::DeviceKey::menu;
     case Qt::Key_Search:
-        return DeviceKey::search;
+        return runtime::DeviceKey::search;
     default:
-        return DeviceKey::other;
+        return runtime::DeviceKey::other;
     }
 }
 

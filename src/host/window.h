@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/geometry.h"
+#include "runtime/events/event.h"
 
 #include <QImage>
 #include <QTouchEvent>
@@ -12,7 +12,6 @@
 namespace host {
 
 enum class PointerAction { down, move, up };
-enum class DeviceKey { back, menu, search, other };
 
 /// The app's one window, of a fixed size: it shows the frames and turns mouse, touch and keys into the device's
 /// single pointer and keys.
@@ -20,7 +19,7 @@ class Window : public QWidget {
 public:
     struct Handlers {
         std::function<void(PointerAction, runtime::Point)> pointer;
-        std::function<void(DeviceKey)> key;
+        std::function<void(runtime::DeviceKey)> key;
     };
 
     explicit Window(runtime::Size size);
@@ -31,7 +30,7 @@ public:
     void setPointerShown(bool shown);
 
     /// Which device key a key of the keyboard is; Escape stands for back.
-    static DeviceKey deviceKeyOf(int qtKey);
+    static runtime::DeviceKey deviceKeyOf(int qtKey);
 
 protected:
     bool event(QEvent* event) override;

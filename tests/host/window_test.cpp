@@ -9,8 +9,8 @@
 
 namespace {
 
-using host::DeviceKey;
 using host::PointerAction;
+using runtime::DeviceKey;
 using runtime::Point;
 using runtime::Size;
 

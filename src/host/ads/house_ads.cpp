@@ -57,7 +57,15 @@ HouseAds::HouseAds(Options options) : options_(options), art_(std::make_unique<A
 }
 
 HouseAds::~HouseAds() {
+    detach();
+}
+
+void HouseAds::detach() {
+    if (player_ == nullptr)
+        return;
     art_->layer->removeFromParent();
+    art_->movie.reset();
+    player_ = nullptr;
 }
 
 void HouseAds::attach(runtime::Player& player) {

@@ -45,6 +45,8 @@ public:
     /// The player whose stage shows the adverts. Needed before any other call, and so made before the player's
     /// start; the player must outlive the adverts' use of it.
     void attach(runtime::Player& player);
+    /// Takes the adverts off the player's stage, before the player goes.
+    void detach();
 
     void initialise(const std::string& bannerUnit) override;
     void showSmartBanner(Horizontal horizontal, Vertical vertical) override;
