@@ -28,6 +28,11 @@ public:
             return *this;
         }
         Scope& add(std::string className, SetUp setUp);
+        /// For a class whose objects are made with settings of the app.
+        Scope& add(std::string className, Factory factory) {
+            factories_[std::move(className)] = std::move(factory);
+            return *this;
+        }
 
     private:
         friend class ClassRegistry;

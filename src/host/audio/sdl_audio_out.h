@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace host {
 
@@ -28,6 +29,7 @@ public:
 
 private:
     std::shared_ptr<Shared> shared_;
+    std::thread deviceThread_;
 };
 
 } // namespace host

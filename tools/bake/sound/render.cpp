@@ -3,7 +3,6 @@
 #include "sound_bake/command.h"
 
 #include <cmath>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -25,16 +24,24 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
-/// abc2midi reports mistakes on its output and exits with 0 all the same.
+/// abc2midi reports mistakes on its output, as "Error in line-char 6-19 : text", and exits with 0 all the same.
 void checkScoreMessages(const std::filesystem::path& score, const std::string& output) {
-    static const std::regex message(R"((Error|Warning) in line-char (\d+)-(\d+) : (.*))");
     std::string problems;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch found;
-        if (std::regex_search(line, found, message))
-            problems +=
-                score.filename().string() + ":" + found[2].str() + ":" + found[3].str() + ": " + found[4].str() + "\n";
+        const auto marker = line.find(" in line-char ");
+        if (marker == std::string::npos || !(line.starts_with("Error") || line.starts_with("Warning")))
+            continue;
+        std::istringstream place(line.substr(marker + 14));
+        int row = 0, column = 0;
+        char dash = 0;
+        std::string text;
+        place >> row >> dash >> column;
+        std::getline(place >> std::ws, text);
+        if (text.starts_with(": "))
+            text.erase(0, 2);
+        problems +=
+            score.filename().string() + ":" + std::to_string(row) + ":" + std::to_string(column) + ": " + text + "\n";
     }
     if (!problems.empty())
         throw std::runtime_error(problems);
@@ -47,12 +54,14 @@ Renderer::Renderer(std::filesystem::path workFolder, std::filesystem::path sound
 
 Track Renderer::synthesize(const std::filesystem::path& midi, const std::string& what) const {
     const auto raw = std::filesystem::path(midi).replace_extension(".f32");
-    runChecked({"fluidsynth", "-n", "-i", "-q", "-r", std::to_string(rate), "-g", "0.6", "-T", "raw", "-O", "float",
-                "-F", raw.string(), soundfont_.string(), midi.string()});
+    const std::string output =
+        runChecked({"fluidsynth", "-n", "-i", "-r", std::to_string(rate), "-g", "0.6", "-T", "raw", "-O", "float", "-F",
+                    raw.string(), soundfont_.string(), midi.string()});
     // A soundfont that cannot be loaded still gives a file, of silence, and exit status 0.
     Track track = std::filesystem::exists(raw) ? readRaw(raw) : Track{};
     if (track.peak() == 0)
-        throw std::runtime_error(what + ": the soundfont " + soundfont_.string() + " played nothing");
+        throw std::runtime_error(what + ": the soundfont " + soundfont_.string() + " played nothing in " +
+                                 std::to_string(track.frames()) + " frames\n" + output);
     return track;
 }
 
