@@ -11,6 +11,8 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void perform(const Cue& cue, runtime::Clip& clip, std::string_view screen) {
     auto* shell = dynamic_cast<Shell*>(clip.movie()->main());
@@ -50,8 +52,8 @@ void addCueRows(runtime::ClassRegistry::Scope& classes, const std::vector<CueRow
         for (const Cue& cue : row.cues)
             byFrame[cue.frame].push_back(cue);
         classes.add(std::string(row.className), [byFrame, screen = row.screen](runtime::Clip& clip) {
-            for (const auto& [frame, cues] : byFrame)
-                clip.script(frame, [&clip, cues, screen] {
+            for (const auto& [frame, onFrame] : byFrame)
+                clip.script(frame, [&clip, cues = onFrame, screen] {
                     for (const Cue& cue : cues)
                         perform(cue, clip, screen);
                 });

@@ -15,6 +15,7 @@ void grow(runtime::DisplayObject& object, double by) {
 Shell::Shell(ShellValues values) : values_(std::move(values)), board_(*this, values_.board) {}
 
 void Shell::setUp() {
+    addScreens();
     gotoAndStop(values_.startFrame);
     setY(values_.stageY);
     setScaleY(values_.stageScaleY);

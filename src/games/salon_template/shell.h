@@ -74,9 +74,12 @@ public:
     void outFun(runtime::Event& event);
 
 protected:
-    void setUp() override;
+    /// Each movie registers its screens here; then the shell jumps to its start frame and takes its place.
+    virtual void addScreens() = 0;
 
 private:
+    void setUp() final;
+
     struct Step {
         std::string screen;
         std::function<void()> body;

@@ -66,8 +66,7 @@ public:
                  .hoverSound = chirp}) {}
 
 protected:
-    void setUp() override {
-        Shell::setUp();
+    void addScreens() override {
         screen("startPage", [this] {
             board().make();
             hoverGrow(part("snd_mc"));
