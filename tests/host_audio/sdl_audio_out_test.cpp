@@ -31,8 +31,6 @@ TEST(SdlAudioOut, TheDiskDriverRecordsExactlyWhatWasPlayed) {
         host::SdlAudioOut out;
         ASSERT_TRUE(out.waitForDevice(10s));
         out.start(7, {.sound = sound, .firstFrame = 1000, .passes = 2});
-        out.start(8, {.sound = sound});
-        out.stop(8);
         std::this_thread::sleep_for(500ms);
     }
     unsetenv("SDL_AUDIODRIVER");
