@@ -127,10 +127,16 @@ Track Renderer::effect(const Recipe& recipe, const Track& notes) const {
                    recipe.layers[i]);
         mixInto(mix, readRaw(layer));
     }
+    const std::int64_t frames = toFrames(recipe.length);
+    if (recipe.loop == LoopJoin::crossfade && mix.frames() < frames + toFrames(recipe.crossfade))
+        throw std::runtime_error(recipe.file.filename().string() +
+                                 ": a crossfaded loop must sound on past its end for the length of the crossfade");
+    // Room for what the finish adds, such as a reverb's tail, which would otherwise be cut off with a click.
+    if (mix.frames() < frames + toFrames(ringOut))
+        mix.resize(frames + toFrames(ringOut));
     if (!recipe.finish.empty())
         mix = applySox(mix, recipe.finish, recipe.name);
 
-    const std::int64_t frames = toFrames(recipe.length);
     switch (recipe.loop) {
     case LoopJoin::fold:
         foldLoop(mix, frames);
