@@ -50,6 +50,23 @@ void checkScoreMessages(const std::filesystem::path& score, const std::string& o
         throw std::runtime_error(problems);
 }
 
+/// Cuts the effect to its length, joining its end to its start if it loops.
+void joinEnds(Track& mix, const Recipe& recipe) {
+    const std::int64_t frames = toFrames(recipe.length);
+    switch (recipe.loop) {
+    case LoopJoin::fold:
+        foldLoop(mix, frames);
+        break;
+    case LoopJoin::crossfade:
+        crossfadeLoop(mix, frames, toFrames(recipe.crossfade));
+        break;
+    case LoopJoin::none:
+        mix = slice(mix, 0, frames);
+        fadeEdges(mix, toFrames(0.001), toFrames(0.01));
+        break;
+    }
+}
+
 } // namespace
 
 Renderer::Renderer(std::filesystem::path workFolder, std::filesystem::path soundfont)
@@ -137,18 +154,7 @@ Track Renderer::effect(const Recipe& recipe, const Track& notes) const {
     if (!recipe.finish.empty())
         mix = applySox(mix, recipe.finish, recipe.name);
 
-    switch (recipe.loop) {
-    case LoopJoin::fold:
-        foldLoop(mix, frames);
-        break;
-    case LoopJoin::crossfade:
-        crossfadeLoop(mix, frames, toFrames(recipe.crossfade));
-        break;
-    case LoopJoin::none:
-        mix = slice(mix, 0, frames);
-        fadeEdges(mix, toFrames(0.001), toFrames(0.01));
-        break;
-    }
+    joinEnds(mix, recipe);
     if (mix.peak() == 0)
         throw std::runtime_error(recipe.file.filename().string() + ": the effect is silent");
     setPeak(mix, recipe.peakDecibels);
