@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace puppet {
@@ -20,6 +19,13 @@ std::string read(const fs::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+/// The movie file's text with another main class.
+std::string withMainClass(std::string movie, const std::string& mainClass) {
+    const std::string attribute = "main=\"";
+    const std::size_t start = movie.find(attribute) + attribute.size();
+    return movie.replace(start, movie.find('"', start) - start, mainClass);
 }
 
 /// The app's own menu, with each game's icon in front of a plain board, baked once for all the playthroughs of a
@@ -39,11 +45,12 @@ public:
             const fs::path game = work_ / "content" / folder.path().filename();
             fs::copy(fs::path(LARKSPIRE_SOURCE_DIR) / "tests/playthroughs/board", game, fs::copy_options::recursive);
             fs::copy_file(folder.path() / "art/icon.svg", game / "art/icon.svg");
-            std::ofstream(game / "movie.xml")
-                << std::regex_replace(movie, std::regex(R"(main="[^"]*")"), R"(main="Board")");
+            std::ofstream(game / "movie.xml") << withMainClass(movie, "Board");
         }
-        const std::string bake = std::string(LARKSPIRE_BAKE) + " " + (work_ / "content").string() + " " +
-                                 folder().string() + " " + (work_ / "cache").string();
+        // The font library keeps caches to the end of a tool's run, which a leak check would count against bake.
+        const std::string bake = "ASAN_OPTIONS=detect_leaks=0 " + std::string(LARKSPIRE_BAKE) + " " +
+                                 (work_ / "content").string() + " " + folder().string() + " " +
+                                 (work_ / "cache").string();
         EXPECT_EQ(std::system(bake.c_str()), 0) << bake;
     }
     ~BakedPackage() { fs::remove_all(work_); }
