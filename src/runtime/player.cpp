@@ -227,9 +227,10 @@ void Player::hover(const std::shared_ptr<DisplayObject>& target) {
             guarded([clip] { clip->pointerState(1); });
         roll(EventType::rollOut, object);
     }
-    for (auto entered = line.rbegin(); entered != line.rend(); ++entered)
-        if (!among(before, entered->get()))
-            roll(EventType::rollOver, *entered);
+    std::for_each(line.rbegin(), line.rend(), [&](const auto& entered) {
+        if (!among(before, entered.get()))
+            roll(EventType::rollOver, entered);
+    });
     if (target != stage_)
         dispatchPointer(EventType::pointerOver, target);
 }

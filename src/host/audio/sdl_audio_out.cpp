@@ -99,7 +99,7 @@ struct SdlAudioOut::Shared {
         }
     }
 
-    static void run(std::shared_ptr<Shared> shared) {
+    static void run(const std::shared_ptr<Shared>& shared) {
         const SDL_AudioDeviceID id = shared->open();
         // SDL holds its device lock while it calls back, and the callback takes ours: never the other way round.
         if (id)

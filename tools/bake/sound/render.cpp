@@ -12,6 +12,9 @@ namespace {
 constexpr int rate = 44100;
 /// Room left after every note of an effect for the instrument to ring out.
 constexpr double ringOut = 3;
+/// Effects share one rendering, each in a slot of its own. Slots start on a whole MIDI tick, millisecond
+/// and block of fluidsynth's 64 frames (every 3.2 s), so that an effect sounds the same wherever it falls.
+constexpr double slotStep = 3.2;
 
 std::int64_t toFrames(double seconds) {
     return std::llround(seconds * rate);
@@ -47,16 +50,34 @@ void checkScoreMessages(const std::filesystem::path& score, const std::string& o
         throw std::runtime_error(problems);
 }
 
+/// Cuts the effect to its length, joining its end to its start if it loops.
+void joinEnds(Track& mix, const Recipe& recipe) {
+    const std::int64_t frames = toFrames(recipe.length);
+    switch (recipe.loop) {
+    case LoopJoin::fold:
+        foldLoop(mix, frames);
+        break;
+    case LoopJoin::crossfade:
+        crossfadeLoop(mix, frames, toFrames(recipe.crossfade));
+        break;
+    case LoopJoin::none:
+        mix = slice(mix, 0, frames);
+        fadeEdges(mix, toFrames(0.001), toFrames(0.01));
+        break;
+    }
+}
+
 } // namespace
 
 Renderer::Renderer(std::filesystem::path workFolder, std::filesystem::path soundfont)
     : work_(std::move(workFolder)), soundfont_(std::move(soundfont)) {}
 
-Track Renderer::synthesize(const std::filesystem::path& midi, const std::string& what) const {
+Track Renderer::synthesize(const std::filesystem::path& midi, const std::string& what, bool room) const {
     const auto raw = std::filesystem::path(midi).replace_extension(".f32");
+    const std::string onOff = room ? "1" : "0";
     const std::string output =
-        runChecked({"fluidsynth", "-n", "-i", "-r", std::to_string(rate), "-g", "0.6", "-T", "raw", "-O", "float", "-F",
-                    raw.string(), soundfont_.string(), midi.string()});
+        runChecked({"fluidsynth", "-n", "-i", "-r", std::to_string(rate), "-g", "0.6", "-R", onOff, "-C", onOff, "-T",
+                    "raw", "-O", "float", "-F", raw.string(), soundfont_.string(), midi.string()});
     // A soundfont that cannot be loaded still gives a file, of silence, and exit status 0.
     Track track = std::filesystem::exists(raw) ? readRaw(raw) : Track{};
     if (track.peak() == 0)
@@ -73,7 +94,7 @@ Track Renderer::tune(const std::filesystem::path& score) const {
     const std::int64_t loop = toFrames(midiLength(midi));
     if (loop == 0)
         throw std::runtime_error(score.filename().string() + ": the score has no notes");
-    Track track = synthesize(midi, score.filename().string());
+    Track track = synthesize(midi, score.filename().string(), true);
     foldLoop(track, loop);
     setPeak(track, -1);
     return track;
@@ -90,14 +111,16 @@ std::vector<Track> Renderer::notes(const std::vector<Recipe>& recipes) const {
             all.push_back(note);
         }
         if (!recipe.notes.empty())
-            slot += std::ceil(recipe.length + 2 * ringOut);
+            slot += slotStep * std::ceil((recipe.length + 2 * ringOut) / slotStep);
     }
     std::vector<Track> tracks(recipes.size());
     if (all.empty())
         return tracks;
     const auto midi = work_ / "effect-notes.mid";
     writeMidi(midi, all, slot);
-    const Track everything = synthesize(midi, "the notes of the effects");
+    // Without fluidsynth's reverb and chorus, which would carry from one slot into the next; a recipe adds
+    // its own room when it wants one.
+    const Track everything = synthesize(midi, "the notes of the effects", false);
     for (std::size_t i = 0; i < recipes.size(); ++i)
         if (!recipes[i].notes.empty())
             tracks[i] = slice(everything, slots[i], toFrames(recipes[i].length + ringOut));
@@ -121,22 +144,17 @@ Track Renderer::effect(const Recipe& recipe, const Track& notes) const {
                    recipe.layers[i]);
         mixInto(mix, readRaw(layer));
     }
+    const std::int64_t frames = toFrames(recipe.length);
+    if (recipe.loop == LoopJoin::crossfade && mix.frames() < frames + toFrames(recipe.crossfade))
+        throw std::runtime_error(recipe.file.filename().string() +
+                                 ": a crossfaded loop must sound on past its end for the length of the crossfade");
+    // Room for what the finish adds, such as a reverb's tail, which would otherwise be cut off with a click.
+    if (mix.frames() < frames + toFrames(ringOut))
+        mix.resize(frames + toFrames(ringOut));
     if (!recipe.finish.empty())
         mix = applySox(mix, recipe.finish, recipe.name);
 
-    const std::int64_t frames = toFrames(recipe.length);
-    switch (recipe.loop) {
-    case LoopJoin::fold:
-        foldLoop(mix, frames);
-        break;
-    case LoopJoin::crossfade:
-        crossfadeLoop(mix, frames, toFrames(recipe.crossfade));
-        break;
-    case LoopJoin::none:
-        mix = slice(mix, 0, frames);
-        fadeEdges(mix, toFrames(0.001), toFrames(0.01));
-        break;
-    }
+    joinEnds(mix, recipe);
     if (mix.peak() == 0)
         throw std::runtime_error(recipe.file.filename().string() + ": the effect is silent");
     setPeak(mix, recipe.peakDecibels);

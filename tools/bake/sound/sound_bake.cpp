@@ -17,7 +17,7 @@ namespace bake {
 namespace {
 
 /// Bumped whenever the rendering changes, so that the cache does not hand back sounds made the old way.
-constexpr std::string_view renderingVersion = "sounds 2";
+constexpr std::string_view renderingVersion = "sounds 5";
 
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
