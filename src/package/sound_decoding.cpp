@@ -25,6 +25,8 @@ struct MemoryFile {
     static sf_count_t read(void* into, sf_count_t count, void* self) {
         MemoryFile& file = of(self);
         count = std::min(count, length(self) - file.position);
+        if (count <= 0)
+            return 0;
         std::memcpy(into, file.bytes.data() + file.position, static_cast<std::size_t>(count));
         file.position += count;
         return count;

@@ -104,6 +104,13 @@ std::shared_ptr<Channel> Movie::play(SoundPtr sound, PlayOptions options) {
         std::make_shared<Channel>(std::move(sound), options, player_.clock(), services().audio, player_.nextVoice()));
 }
 
+void Movie::send(const HttpRequest& request, std::function<void(std::optional<std::string>)> done) {
+    services().http->send(request, [movie = weak_from_this(), done = std::move(done)](std::optional<std::string> text) {
+        if (const auto alive = movie.lock())
+            alive->player_.guarded([&] { done(std::move(text)); });
+    });
+}
+
 void Movie::onStage(EventType type, Handler handler, ListenOptions options) {
     const auto same = std::ranges::find_if(stageHandlers_, [&](const StageHandler& each) {
         return each.type == type && each.capture == options.capture && each.handler.sameAs(handler);

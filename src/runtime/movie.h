@@ -8,6 +8,10 @@
 #include "runtime/sound/channel.h"
 #include "runtime/time/timer.h"
 
+#include <concepts>
+#include <map>
+#include <typeindex>
+
 namespace runtime {
 
 class Player;
@@ -56,6 +60,11 @@ public:
     std::shared_ptr<Channel> play(std::string_view sound, PlayOptions options = {});
     std::shared_ptr<Channel> play(SoundPtr sound, PlayOptions options = {});
 
+    // Network
+
+    /// Sends a request whose answer reaches `done` only while the movie lives.
+    void send(const HttpRequest& request, std::function<void(std::optional<std::string>)> done);
+
     // Pointer and stage
 
     /// Listeners on the stage that belong to this movie.
@@ -67,13 +76,24 @@ public:
     void hidePointer();
     void showPointer();
 
+    /// State that code shares across the movie's objects, made on first use and dropped with the movie, so that
+    /// nothing outlives it in a static.
+    template <class T>
+    requires std::default_initializable<T> T& state() {
+        auto& held = states_[std::type_index(typeid(T))];
+        if (!held)
+            held = std::make_shared<T>();
+        return *std::static_pointer_cast<T>(held);
+    }
+
     /// Uniform in [0, 1), from the player's seeded source.
     double random();
     /// Draws an object into a new bitmap through the device.
     Bitmap draw(const DisplayObject& object, const Matrix& toBitmap, Size size, Colour background = transparent);
 
     /// For the player and the loader: makes the main object from the library's main class, builds it and puts it
-    /// under `parent`. Throws when the library has no such class and no code is bound to it.
+    /// under `parent`. A main class that the library does not define, such as the app's own, made all by code,
+    /// stands on one empty frame.
     void start(DisplayObject& parent);
     std::size_t tweenCount() const;
     std::size_t channelCount() const;
@@ -109,6 +129,7 @@ private:
     std::vector<StageHandler> stageHandlers_;
     Ref<DisplayObject> dragged_;
     bool hidesPointer_ = false;
+    std::map<std::type_index, std::shared_ptr<void>> states_;
 };
 
 } // namespace runtime

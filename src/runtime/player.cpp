@@ -1,6 +1,7 @@
 #include "runtime/player.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace runtime {
 namespace {
@@ -213,35 +214,47 @@ void Player::hover(const std::shared_ptr<DisplayObject>& target) {
     if (const auto old = overTarget_.lock(); old && old != stage_)
         dispatchPointer(EventType::pointerOut, old);
     overTarget_ = Ref<DisplayObject>(target);
-
     const auto line = lineage(*target);
-    const auto inLine = [&line](const DisplayObject* object) {
-        return std::ranges::any_of(line, [object](const auto& each) { return each.get() == object; });
+    const auto before = std::exchange(rolledOver_, {line.begin(), line.end()});
+    const auto among = [](const auto& objects, const DisplayObject* object) {
+        return std::ranges::any_of(objects, [object](const auto& each) { return each.get() == object; });
     };
-    const auto roll = [this](EventType type, const std::shared_ptr<DisplayObject>& object) {
-        Event event(type, object);
-        event.stagePoint = pointer_;
-        event.enter(Phase::target, object);
-        guarded([&] { object->notify(event); });
-    };
-    for (const auto& left : std::vector(rolledOver_)) {
+    for (const auto& left : before) {
         const auto object = left.lock();
-        if (!object || inLine(object.get()))
+        if (!object || among(line, object.get()))
             continue;
         if (auto* clip = dynamic_cast<Clip*>(object.get()))
             guarded([clip] { clip->pointerState(1); });
         roll(EventType::rollOut, object);
     }
-    const auto before = rolledOver_;
-    const auto wasOver = [&before](const DisplayObject* object) {
-        return std::ranges::any_of(before, [object](const auto& each) { return each.get() == object; });
-    };
-    rolledOver_.assign(line.begin(), line.end());
-    for (auto entered = line.rbegin(); entered != line.rend(); ++entered)
-        if (!wasOver(entered->get()))
-            roll(EventType::rollOver, *entered);
+    std::for_each(line.rbegin(), line.rend(), [&](const auto& entered) {
+        if (!among(before, entered.get()))
+            roll(EventType::rollOver, entered);
+    });
     if (target != stage_)
         dispatchPointer(EventType::pointerOver, target);
+}
+
+void Player::noticeRemoval() {
+    const auto offStage = [this](const DisplayObject& object) { return object.stage() != stage_.get(); };
+    if (const auto over = overTarget_.lock(); over && offStage(*over)) {
+        overTarget_ = {};
+        dispatchPointer(EventType::pointerOut, over);
+    }
+    for (const auto& rolled : std::vector(rolledOver_)) {
+        const auto object = rolled.lock();
+        if (!object || !offStage(*object))
+            continue;
+        std::erase(rolledOver_, rolled);
+        roll(EventType::rollOut, object);
+    }
+}
+
+void Player::roll(EventType type, const std::shared_ptr<DisplayObject>& object) {
+    Event event(type, object);
+    event.stagePoint = pointer_;
+    event.enter(Phase::target, object);
+    guarded([&] { object->notify(event); });
 }
 
 void Player::showButtons() {
@@ -264,6 +277,14 @@ void Player::resize(Size size) {
 bool Player::pointerShown() const {
     const auto live = movies();
     return std::ranges::none_of(live, &Movie::hidesPointer);
+}
+
+bool Player::overButton() const {
+    const auto over = overTarget_.lock();
+    for (const DisplayObject* object = over.get(); object != nullptr; object = object->parent())
+        if (object->buttonMode())
+            return true;
+    return false;
 }
 
 void Player::stopAllSounds() {

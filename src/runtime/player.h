@@ -49,6 +49,8 @@ public:
     DisplayObject& target(Point at) const;
     /// Whether the system pointer should be drawn.
     bool pointerShown() const;
+    /// Whether the pointer is over an object in button mode, or inside one, so that it shows as a hand.
+    bool overButton() const;
     Stats stats() const;
 
     const Services& services() const { return services_; }
@@ -64,6 +66,9 @@ public:
     const Duration& clock() const { return now_; }
     AudioOut::VoiceId nextVoice() { return ++lastVoice_; }
     void enrol(const std::shared_ptr<Movie>& movie);
+    /// For the tree: something left the stage. An object that the pointer was over hears its out now, so that
+    /// every over is followed by its out even when the object is gone by the next pointer event.
+    void noticeRemoval();
     /// Runs game code, sending a fault to the application.
     void guarded(const std::function<void()>& code) const;
 
@@ -75,6 +80,7 @@ private:
     std::shared_ptr<DisplayObject> pick(Point at) const;
     void hover(const std::shared_ptr<DisplayObject>& target);
     void showButtons();
+    void roll(EventType type, const std::shared_ptr<DisplayObject>& object);
     void follow();
     std::vector<std::shared_ptr<Movie>> movies() const;
 

@@ -126,6 +126,7 @@ TEST(Movie, BakesAgainOnlyWhatChanged) {
               }())
                   .size,
               (runtime::Size{64, 64}));
+    EXPECT_GT(fs::file_size(folders.package / "notices/fonts-quicksand.txt"), 0U) << "the font's licence comes along";
     const std::size_t cached = filesIn(folders.cache / "pictures");
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(bakeContent(folders));

@@ -117,6 +117,22 @@ TEST_F(Loading, UnloadingDropsAllThatTheMovieStarted) {
     expectNothingLeft();
 }
 
+TEST_F(Loading, AnAnswerToAnUnloadedMovieGoesNowhere) {
+    loader->loadMovie("movies/game.movie");
+    stand.shelf->answerAll();
+    const auto ask = [&](std::string address) {
+        loader->loadedMovie()->send({.method = "POST", .address = std::move(address), .body = "a=1"},
+                                    [](std::optional<std::string> text) { heard.push_back(text.value_or("failed")); });
+    };
+    ask("first");
+    ask("second");
+    stand.wire->sent[0].second("answer");
+    loader->unload();
+    stand.wire->sent[1].second("too late");
+    EXPECT_THAT(heard, ElementsAre("answer"));
+    EXPECT_EQ(stand.wire->sent[0].first.body, "a=1");
+}
+
 TEST_F(Loading, AGameMayBeClosedFromItsOwnHandler) {
     loader->loadMovie("movies/game.movie");
     stand.shelf->answerAll();

@@ -101,10 +101,13 @@ TEST_F(Pointer, AMethodIsItsOwnIdentity) {
     lid.on(EventType::pointerDown, {&screen, &Screen::pressed});
     lid.on(EventType::pointerDown, {&screen, &Screen::pressed});
     lid.on(EventType::pointerDown, {&other, &Screen::pressed});
+    lid.on(EventType::pointerDown, {&screen, "keyed", [this](Event&) { log.push_back("screen keyed"); }});
+    lid.on(EventType::pointerDown, {&other, "keyed", [this](Event&) { log.push_back("other keyed"); }});
     player().pointerDown({100, 100});
-    EXPECT_EQ(log.size(), 2);
+    EXPECT_THAT(log, ElementsAre("pressed lid", "pressed lid", "screen keyed", "other keyed"));
     lid.off(EventType::pointerDown, {&screen, &Screen::pressed});
-    EXPECT_EQ(lid.listenerCount(), 1);
+    lid.off(EventType::pointerDown, Handler(&other, "keyed", nullptr));
+    EXPECT_EQ(lid.listenerCount(), 2);
 }
 
 TEST_F(Pointer, AHandlerMayRemoveItsOwnClipAndListener) {
@@ -158,16 +161,17 @@ TEST_F(Pointer, EveryOverIsFollowedByItsOutAlsoWhenTheClipWentMeanwhile) {
     stand.movie().onStage(EventType::pointerOver,
                           {"over", [&](Event& e) { log.push_back("over " + e.target().name()); }});
     stand.movie().onStage(EventType::pointerOut, {"out", [&](Event& e) { log.push_back("out " + e.target().name()); }});
+    lid.on(EventType::pointerOut, recorder("out"));
     player().pointerMove({100, 100});
-    const auto removed = lid.removeFromParent();
+    lid.removeFromParent();
     player().pointerMove({510, 10});
     group.setPointerEnabled(false);
     group.setPointerChildren(false);
     player().pointerMove({510, 10});
     EXPECT_THAT(log, ElementsAre("rollOver@movie:target", "rollOver@movie.lid:target", "over lid",
-                                 // The lid was taken off: its out still comes, though it no longer reaches the stage.
-                                 "rollOut@lid:target", "rollOver@movie.group:target", "over inner", "out inner",
-                                 "rollOut@movie.group:target", "rollOut@movie:target"));
+                                 // The lid was taken off and dropped: it hears its out as it goes.
+                                 "out@lid:target", "rollOut@lid:target", "rollOver@movie.group:target", "over inner",
+                                 "out inner", "rollOut@movie.group:target", "rollOut@movie:target"));
 }
 
 TEST_F(Pointer, TouchTestsCompareStageBoxesWhateverTheVisibility) {

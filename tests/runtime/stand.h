@@ -45,6 +45,14 @@ struct Shelf : Package {
     }
 };
 
+/// A network whose answers come when the test says so.
+struct Wire : Http {
+    std::vector<std::pair<HttpRequest, std::function<void(std::optional<std::string>)>>> sent;
+    void send(const HttpRequest& request, const std::function<void(std::optional<std::string>)>& done) override {
+        sent.emplace_back(request, done);
+    }
+};
+
 /// A picture with ink all over `box`.
 inline PicturePtr inkedBox(std::string name, Rect box) {
     Picture picture = Picture::of(Bitmap{{2, 2}, std::vector<std::uint32_t>(4, 0xFF000000)});
@@ -90,6 +98,7 @@ public:
     std::shared_ptr<FaultLog> faults = std::make_shared<FaultLog>();
     std::shared_ptr<Speaker> speaker = std::make_shared<Speaker>();
     std::shared_ptr<Shelf> shelf = std::make_shared<Shelf>();
+    std::shared_ptr<Wire> wire = std::make_shared<Wire>();
 
 private:
     Services services() {
@@ -97,6 +106,7 @@ private:
         services.application = faults;
         services.audio = speaker;
         services.package = shelf;
+        services.http = wire;
         return services;
     }
 

@@ -95,6 +95,21 @@ TEST_F(Time, TransitionsCombineAndTheClipEndsAtItsOwnPlace) {
     EXPECT_THAT(log, ElementsAre("photo at 1208.333333"));
 }
 
+TEST_F(Time, ATweenRunsAlongsideATransitionOfOtherProperties) {
+    DisplayObject& star = stand.main().child("star");
+    star.setX(-500);
+    movie().tween(star, {.property = Property::x, .to = 114, .duration = Duration(1000), .ease = Ease::strongOut});
+    movie().transition(star, {.kind = TransitionKind::photo, .duration = Duration(1200)});
+    movie().transition(star, {.kind = TransitionKind::zoom, .duration = Duration(400)});
+    player().advance(Duration(600));
+    star.setScale(3);
+    movie().transition(star, {.kind = TransitionKind::zoom, .duration = Duration(400)});
+    player().advance(Duration(1000));
+    EXPECT_EQ(star.x(), 114);
+    EXPECT_EQ(star.scaleX(), 3) << "a zoom that starts when none runs starts from where the clip is";
+    EXPECT_EQ(star.alpha(), 1);
+}
+
 TEST_F(Time, AnOutTransitionLeavesTheClipHiddenWhereItWas) {
     DisplayObject& star = stand.main().child("star");
     star.moveTo({400, 300});

@@ -161,6 +161,19 @@ TEST(OneFrameClip, RunsItsScriptOnceWhilePlaying) {
     EXPECT_THAT(journal, ElementsAre("once"));
 }
 
+TEST(SetUp, AJumpInSetUpPassesTheFirstFrameWithoutItsScript) {
+    journal.clear();
+    ClassRegistry classes;
+    classes.movie("Main").add("Main", [](Clip& clip) {
+        clip.script(1, [] { journal.push_back("frame 1"); });
+        clip.script(3, [] { journal.push_back("frame 3"); });
+        clip.gotoAndStop(3);
+    });
+    Stand stand({{.className = "Main", .frameCount = 4}}, std::move(classes));
+    stand.player().advance(Duration(1000));
+    EXPECT_THAT(journal, ElementsAre("frame 3"));
+}
+
 TEST(HeldAndFollowingClips, ShowTheFrameTheyAreToldOrTheirParentsFrame) {
     Placement held = nested("held", 1);
     std::get<NestedClip>(held.content).heldFrame = 3;

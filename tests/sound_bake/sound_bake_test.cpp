@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <sndfile.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,8 +16,8 @@ using testing::HasSubstr;
 class SoundFolder : public testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("sound_bake_test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Unique to the process too, so that two runs of the tests side by side keep out of each other's way.
+        root = std::filesystem::temp_directory_path() / ("sound_bake_test-" + std::to_string(getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "sounds");
     }

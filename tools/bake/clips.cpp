@@ -25,6 +25,29 @@ const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> own
     {"text", {"font", "text", "align"}},
 };
 
+/// The parts of a timeline that are not placed, with what each takes.
+const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> timelineAttributes{
+    {"label", {"name", "frame"}},
+    {"stop", {"frame"}},
+    {"frame", {"label", "at"}},
+};
+
+void checkTimelineAttributes(const Element& element) {
+    for (const Attribute& a : element.attributes)
+        if (!timelineAttributes.at(element.name).contains(a.name))
+            element.fail("<" + element.name + "> has no attribute '" + a.name + "'");
+}
+
+/// A flag is `true` or `false`; `pointer` is `none` or `auto`.
+bool flagOf(const Element& element, std::string_view attribute, std::string_view yes = "true",
+            std::string_view no = "false") {
+    const std::string* value = element.find(attribute);
+    if (value && *value != yes && *value != no)
+        element.fail("'" + std::string(attribute) + "' is " + std::string(yes) + " or " + std::string(no) + ", not '" +
+                     *value + "'");
+    return value && *value == yes;
+}
+
 double numberOf(const Element& at, std::string_view attribute) {
     const std::optional<double> n = toNumber(at.get(attribute));
     if (!n)
@@ -149,6 +172,8 @@ private:
     void collectLabels(const Element& element, ClipDefinition& clip) {
         int frame = 0;
         for (const Element& child : element.children) {
+            if (timelineAttributes.contains(child.name))
+                checkTimelineAttributes(child);
             if (child.name == "label")
                 clip.labels.push_back({child.get("name"), static_cast<int>(numberOf(child, "frame"))});
             if (child.name == "frame") {
@@ -196,8 +221,8 @@ private:
                 addPlacement(child, clip, index, {}, written);
             }
         }
-        // A clip of frames waits on its first until the code moves it on.
-        if (isFrameList(element) && std::ranges::find(clip.stops, 1) == clip.stops.end())
+        // A clip of frames waits on its first until the code moves it on; a button's frames follow the pointer.
+        if (isFrameList(element) && !clip.button && std::ranges::find(clip.stops, 1) == clip.stops.end())
             clip.stops.push_back(1);
         std::ranges::sort(clip.stops);
         linkMasks(clip, written);
@@ -213,8 +238,8 @@ private:
         placement.content = contentOf(element, clip, index);
         poseOf(element, placement);
         tracksOf(element, clip, placement);
-        placement.hidden = element.get("hidden") == "true";
-        placement.ignoresPointer = element.get("pointer") == "none";
+        placement.hidden = flagOf(element, "hidden");
+        placement.ignoresPointer = flagOf(element, "pointer", "none", "auto");
         clip.placements.push_back(std::move(placement));
         written.push_back(&element);
     }
@@ -260,7 +285,7 @@ private:
         if (found == classes_.end())
             element.fail("no clip of class " + element.get("clip"));
         nesting_.push_back({index, &element, found->second});
-        runtime::NestedClip nested{.definition = found->second, .follows = element.get("follow") == "true"};
+        runtime::NestedClip nested{.definition = found->second, .follows = flagOf(element, "follow")};
         if (element.find("show"))
             held_.push_back({index, clip.placements.size(), &element, found->second});
         return nested;

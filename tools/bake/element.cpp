@@ -82,7 +82,7 @@ void write(std::ostringstream& out, const Element& element) {
 } // namespace
 
 std::string Origin::text() const {
-    return (file ? *file : std::string("?")) + ":" + std::to_string(line);
+    return (file ? *file : std::string("?")) + ":" + std::to_string(line) + (via ? " (from " + *via + ")" : "");
 }
 
 BakeError::BakeError(const Origin& origin, const std::string& message)

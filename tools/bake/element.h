@@ -13,6 +13,8 @@ namespace bake {
 struct Origin {
     std::shared_ptr<const std::string> file;
     int line = 0;
+    /// For what a template made, the place of the call that made it.
+    std::shared_ptr<const std::string> via;
 
     std::string text() const;
 };

@@ -117,6 +117,8 @@ private:
 
     Element copy(const Element& element, const ScopePtr& scope, const Elements* content) {
         Element out{.name = element.name, .origin = element.origin};
+        if (!calls_.empty())
+            out.origin.via = calls_.back();
         for (const Attribute& a : element.attributes)
             out.attributes.push_back({a.name, toText(interpolated(element, a.value, *scope))});
         // Style sheets use braces of their own.
@@ -146,7 +148,7 @@ private:
 
     void call(const Element& element, const Template& definition, const ScopePtr& scope, Elements& out,
               const Elements* outerContent) {
-        auto inner = std::make_shared<Scope>(definition.scope);
+        auto inner = std::make_shared<Scope>(definition.scope.lock());
         for (const Attribute& a : element.attributes)
             if (std::ranges::find(definition.parameters, a.name, [](const auto& p) { return p.first; }) ==
                 definition.parameters.end())
@@ -161,7 +163,10 @@ private:
         }
         Elements content;
         children(element.children, std::make_shared<Scope>(scope), content, outerContent);
+        // What the template makes is blamed on its own lines, and on the outermost call that made it.
+        calls_.push_back(calls_.empty() ? std::make_shared<const std::string>(element.origin.text()) : calls_.back());
         children(definition.definition.children, inner, out, &content);
+        calls_.pop_back();
     }
 
     void loop(const Element& element, const ScopePtr& scope, Elements& out, const Elements* content) {
@@ -233,6 +238,7 @@ private:
     }
 
     const IncludeHook& includes_;
+    std::vector<std::shared_ptr<const std::string>> calls_;
 };
 
 } // namespace

@@ -17,8 +17,9 @@ struct Template {
     /// Each parameter with its default, if it has one.
     std::vector<std::pair<std::string, std::optional<std::string>>> parameters;
     Element definition;
-    /// Where it was defined: its body sees the values that were there.
-    ScopeView scope;
+    /// Where it was defined: its body sees the values that were there. The scope holds the template, so this
+    /// must not hold the scope; it lives as long as anything that can find the template.
+    std::weak_ptr<const Scope> scope;
 };
 
 /// The values and templates that hold at one place in a file.

@@ -22,6 +22,14 @@ std::string lettersOf(const Element& font) {
     return all;
 }
 
+/// The first family that `font-family` names.
+std::string familyOf(const Element& font) {
+    std::string family = font.get("font-family", "sans-serif");
+    family = family.substr(0, family.find(','));
+    std::erase_if(family, [](char c) { return c == '\'' || c == '"'; });
+    return family;
+}
+
 /// Text attributes are passed to SVG as they are; these are the font's own.
 bool isOwn(std::string_view attribute) {
     return attribute == "name" || attribute == "chars";
@@ -79,9 +87,7 @@ public:
 private:
     /// Fontconfig puts another font in place of a missing one without a word.
     void checkInstalled(const Element& font) {
-        std::string wanted = font.get("font-family", "sans-serif");
-        wanted = wanted.substr(0, wanted.find(','));
-        std::erase_if(wanted, [](char c) { return c == '\'' || c == '"'; });
+        const std::string wanted = familyOf(font);
         FT_Face face = cairo_ft_scaled_font_lock_face(cairo_get_scaled_font(cairo_));
         const std::string found = face && face->family_name ? face->family_name : "";
         cairo_ft_scaled_font_unlock_face(cairo_get_scaled_font(cairo_));
@@ -125,6 +131,18 @@ std::map<std::string, runtime::Picture> renderGlyphs(const Element& font, const 
 }
 
 } // namespace
+
+std::optional<std::filesystem::path> licenceOf(const Element& font) {
+    // The Debian packages of the families that the games letter with.
+    static const std::map<std::string, std::string, std::less<>> packages{
+        {"quicksand", "fonts-quicksand"}, {"comic neue", "fonts-comic-neue"}, {"lobster", "fonts-lobster"}};
+    std::string family = familyOf(font);
+    std::ranges::transform(family, family.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const auto& [name, package] : packages)
+        if (family.starts_with(name))
+            return std::filesystem::path("/usr/share/doc") / package / "copyright";
+    return std::nullopt;
+}
 
 runtime::FontPtr bakeFont(const Element& font, const PictureCache& cache) {
     const std::string name = font.get("name");

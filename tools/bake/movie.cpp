@@ -66,26 +66,42 @@ private:
     std::map<std::string, ScopeView> scopes_;
 };
 
-Fonts bakeFonts(const std::vector<Element>& files, const PictureCache& cache) {
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Fonts bakeFonts(const std::vector<Element>& files, const PictureCache& cache, Notices* notices) {
     Fonts fonts;
-    for (const Element& file : files)
-        for (const Element& child : file.children)
-            if (child.name == "font" && !fonts.emplace(child.get("name"), bakeFont(child, cache)).second)
+    for (const Element& file : files) {
+        for (const Element& child : file.children) {
+            if (child.name != "font")
+                continue;
+            if (!fonts.emplace(child.get("name"), bakeFont(child, cache)).second)
                 child.fail("a second font called " + child.get("name"));
+            if (const std::optional<fs::path> licence = licenceOf(child); licence && notices)
+                (*notices)[licence->parent_path().filename().string() + ".txt"] = fileText(*licence);
+        }
+    }
     return fonts;
 }
 
 std::vector<runtime::SoundPtr> bakeSounds([[maybe_unused]] const Folders& folders,
-                                          [[maybe_unused]] const std::string& movie) {
+                                          [[maybe_unused]] const std::string& movie,
+                                          [[maybe_unused]] Notices* notices) {
     std::vector<runtime::SoundPtr> sounds;
 #ifdef LARKSPIRE_BAKES_SOUNDS
-    // Bake never plays them, so it has no decoder. A movie may have no sounds at all.
-    const std::filesystem::path folder = folders.content / movie / "sounds";
-    if (!std::filesystem::is_directory(folder))
+    // Bake never plays them, so it has no decoder.
+    const fs::path folder = folders.content / movie / "sounds";
+    if (!fs::is_directory(folder))
         return sounds;
     for (BakedSound& sound : bake::bakeSounds(folder, folders.cache / "sounds"))
         sounds.push_back(std::make_shared<runtime::Sound>(sound.name, sound.frameCount, std::move(sound.ogg),
                                                           [](const runtime::Bytes&) { return runtime::Samples{}; }));
+    if (!sounds.empty() && notices)
+        (*notices)["soundfont.txt"] = soundfontNotice();
 #endif
     return sounds;
 }
@@ -123,27 +139,27 @@ void bakeImage(const Element& image, PictureBaker& pictures, const std::string& 
 
 } // namespace
 
-runtime::Library bakeLibrary(const Folders& folders, const std::string& movie) {
+runtime::Library bakeLibrary(const Folders& folders, const std::string& movie, Notices* notices) {
     const Element root = movieFile(folders, movie);
     PictureBaker pictures(folders.content, folders.cache / "pictures");
     // Every picture of the movie's own sheets is baked, so that one with no ink is found whether used or not.
     for (const fs::path& sheet : filesIn(folders.content / movie / "art", ".svg"))
         pictures.bake(pictures.sheets().load(movie + "/art/" + sheet.filename().string(), root.origin));
     const std::vector<Element> files = ClipFiles(folders, pictures).load(movie);
-    const Fonts fonts = bakeFonts(files, PictureCache(folders.cache / "fonts"));
+    const Fonts fonts = bakeFonts(files, PictureCache(folders.cache / "fonts"), notices);
     const PictureLookup lookup = [&](const std::string& name, const Element& at) {
         return pictures.find(name, movie, at);
     };
     runtime::Library library{.mainClass = root.get("main"), .clips = compileClips(files, lookup, fonts)};
     if (!library.findClip(library.mainClass))
         root.fail("no clip of the main class " + library.mainClass);
-    library.sounds = bakeSounds(folders, movie);
+    library.sounds = bakeSounds(folders, movie, notices);
     return library;
 }
 
-void bakeMovie(const Folders& folders, const std::string& movie) {
+void bakeMovie(const Folders& folders, const std::string& movie, Notices& notices) {
     const Element root = movieFile(folders, movie);
-    writeMovie(bakeLibrary(folders, movie), folders.package / root.get("file"));
+    writeMovie(bakeLibrary(folders, movie, &notices), folders.package / root.get("file"));
     PictureBaker pictures(folders.content, folders.cache / "pictures");
     for (const Element& child : root.children) {
         if (child.name == "image")
@@ -155,19 +171,19 @@ void bakeMovie(const Folders& folders, const std::string& movie) {
 
 namespace {
 
-/// Every file under the content folder, by name and content.
+/// Every file under the content folder, by name and content, and the bake that reads them.
 std::uint64_t fingerprint(const fs::path& content) {
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content))
         if (entry.is_regular_file())
             files.push_back(entry.path());
     std::ranges::sort(files);
-    std::uint64_t hash = hashOf("content 1");
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    const auto built = error ? 0 : fs::last_write_time(self, error).time_since_epoch().count();
+    std::uint64_t hash = hashOf(std::to_string(built), hashOf("content 1"));
     for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        hash = hashOf(text.str(), hashOf(fs::relative(file, content).string(), hash));
+        hash = hashOf(fileText(file), hashOf(fs::relative(file, content).string(), hash));
     }
     return hash;
 }
@@ -181,9 +197,13 @@ bool bakeContent(const Folders& folders) {
     std::ifstream(stampFile) >> last;
     if (last == stamp && fs::is_directory(folders.package))
         return false;
+    Notices notices;
     for (const fs::directory_entry& entry : fs::directory_iterator(folders.content))
         if (fs::is_regular_file(entry.path() / "movie.xml"))
-            bakeMovie(folders, entry.path().filename().string());
+            bakeMovie(folders, entry.path().filename().string(), notices);
+    fs::create_directories(folders.package / "notices");
+    for (const auto& [name, text] : notices)
+        std::ofstream(folders.package / "notices" / name, std::ios::binary) << text;
     fs::create_directories(folders.cache);
     std::ofstream(stampFile) << stamp;
     return true;

@@ -42,6 +42,7 @@ std::vector<runtime::PicturePtr> PictureBaker::render(const Sheet& sheet) {
         cache_.store(key, pictures);
     }
     std::vector<runtime::PicturePtr> shared;
+    shared.reserve(pictures.size());
     for (runtime::Picture& picture : pictures)
         shared.push_back(std::make_shared<runtime::Picture>(std::move(picture)));
     return shared;
@@ -68,8 +69,10 @@ std::pair<const Sheet*, std::string> PictureBaker::locate(const std::string& nam
 }
 
 runtime::PicturePtr PictureBaker::find(const std::string& name, const std::string& folder, const Element& at) {
-    const auto [sheet, id] = locate(name, folder, at);
-    const auto position = std::ranges::find_if(sheet->pictures, [&](const Element* p) { return p->get("id") == id; });
+    const auto located = locate(name, folder, at);
+    const auto& [sheet, id] = located;
+    const auto position =
+        std::ranges::find_if(sheet->pictures, [&](const Element* p) { return p->get("id") == located.second; });
     return bake(*sheet)[static_cast<std::size_t>(position - sheet->pictures.begin())];
 }
 

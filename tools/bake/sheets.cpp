@@ -3,7 +3,7 @@
 #include "rasterising.h"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <set>
 
 namespace bake {
@@ -50,16 +50,35 @@ std::string resolved(const Sheet& sheet, std::string_view id, const Element& at)
 }
 
 std::string withUrls(const Sheet& sheet, const std::string& text, const Element& at) {
-    static const std::regex url(R"(url\(\s*#([^)\s]+)\s*\))");
+    constexpr std::string_view opening = "url(#";
     std::string out;
-    auto last = text.cbegin();
-    for (std::sregex_iterator match(text.begin(), text.end(), url), end; match != end; ++match) {
-        out.append(last, (*match)[0].first);
-        out += "url(#" + resolved(sheet, (*match)[1].str(), at) + ")";
-        last = (*match)[0].second;
+    std::size_t last = 0;
+    for (std::size_t found = text.find(opening); found != std::string::npos; found = text.find(opening, last)) {
+        const std::size_t start = found + opening.size();
+        const std::size_t end = text.find_first_of(") \t\n", start);
+        if (end == std::string::npos)
+            at.fail("a url( is not closed");
+        out += text.substr(last, found - last) + "url(#" + resolved(sheet, text.substr(start, end - start), at);
+        last = end;
     }
-    out.append(last, text.cend());
-    return out;
+    return out + text.substr(last);
+}
+
+bool isNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
+}
+
+/// `.class` or `tag`, with blanks around it.
+bool isSimpleSelector(std::string_view selector) {
+    const std::size_t first = selector.find_first_not_of(" \t\n");
+    const std::size_t last = selector.find_last_not_of(" \t\n");
+    if (first == std::string_view::npos)
+        return false;
+    selector = selector.substr(first, last - first + 1);
+    if (selector.starts_with('.'))
+        selector.remove_prefix(1);
+    return !selector.empty() && std::isalpha(static_cast<unsigned char>(selector[0])) != 0 &&
+           std::ranges::all_of(selector, isNameCharacter);
 }
 
 /// A copy with ids numbered for the sheet and references pointed at what they name.
@@ -84,7 +103,6 @@ Element renamed(const Sheet& sheet, const Element& element) {
 
 /// Style sheets name classes and tags only, so that a rule is found where its sheet says.
 void checkStyle(const Element& style) {
-    static const std::regex selector(R"(\s*(\.[A-Za-z_][\w-]*|[A-Za-z][\w-]*)\s*)");
     std::string text;
     for (const Element& child : style.children)
         text += child.text;
@@ -94,8 +112,12 @@ void checkStyle(const Element& style) {
         for (std::size_t comma = 0; comma != std::string::npos;) {
             const std::size_t next = selectors.find(',', comma);
             const std::string one = selectors.substr(comma, next - comma);
-            if (!std::regex_match(one, selector))
-                style.fail("a style takes only .class and tag selectors, not '" + one + "'");
+            if (!isSimpleSelector(one)) {
+                const std::size_t at = text.find_first_not_of(" \t\n", start + comma);
+                const auto lines = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+                throw BakeError({style.origin.file, style.origin.line + static_cast<int>(lines)},
+                                "a style takes only .class and tag selectors, not '" + one + "'");
+            }
             comma = next == std::string::npos ? next : next + 1;
         }
         start = text.find('}', open);

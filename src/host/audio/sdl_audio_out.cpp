@@ -39,7 +39,6 @@ struct SdlAudioOut::Shared {
     mutable std::condition_variable changed;
     Device device = Device::opening;
     bool closing = false;
-    bool closedDevice = false;
     std::map<VoiceId, Waiting> waiting;
     std::deque<VoiceId> toDecode;
     Mixer mixer;
@@ -50,10 +49,19 @@ struct SdlAudioOut::Shared {
         shared.mixer.render(reinterpret_cast<std::int16_t*>(stream), bytes / int(2 * sizeof(std::int16_t)));
     }
 
+    /// The app uses SDL for sound alone, so SDL goes with the sound, leaving nothing behind.
+    static void quitSdl() {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            SDL_Quit();
+    }
+
     SDL_AudioDeviceID open() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            quitSdl();
             return 0;
+        }
         SDL_AudioSpec wanted{};
         wanted.freq = runtime::sampleRate;
         wanted.format = AUDIO_S16SYS;
@@ -64,7 +72,7 @@ struct SdlAudioOut::Shared {
         SDL_AudioSpec got{};
         const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
         if (id == 0)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            quitSdl();
         return id;
     }
 
@@ -91,8 +99,11 @@ struct SdlAudioOut::Shared {
         }
     }
 
-    static void run(std::shared_ptr<Shared> shared) {
+    static void run(const std::shared_ptr<Shared>& shared) {
         const SDL_AudioDeviceID id = shared->open();
+        // SDL holds its device lock while it calls back, and the callback takes ours: never the other way round.
+        if (id)
+            SDL_PauseAudioDevice(id, 0);
         std::unique_lock lock(shared->mutex);
         shared->device = id ? Device::open : Device::missing;
         shared->changed.notify_all();
@@ -101,28 +112,27 @@ struct SdlAudioOut::Shared {
             shared->toDecode.clear();
             return;
         }
-        SDL_PauseAudioDevice(id, 0);
         shared->serve(lock);
         lock.unlock();
         SDL_CloseAudioDevice(id);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        lock.lock();
-        shared->closedDevice = true;
-        shared->changed.notify_all();
+        quitSdl();
     }
 };
 
-SdlAudioOut::SdlAudioOut() : shared_(std::make_shared<Shared>()) {
-    std::thread(Shared::run, shared_).detach();
-}
+SdlAudioOut::SdlAudioOut() : shared_(std::make_shared<Shared>()), deviceThread_(Shared::run, shared_) {}
 
 SdlAudioOut::~SdlAudioOut() {
     std::unique_lock lock(shared_->mutex);
     shared_->closing = true;
     shared_->changed.notify_all();
-    // An open device is closed before the output goes, so that no sound outlives it; one still being
-    // opened is left to its thread, which closes it when it comes.
-    shared_->changed.wait(lock, [&] { return shared_->device != Device::open || shared_->closedDevice; });
+    const bool stillOpening = shared_->device == Device::opening;
+    lock.unlock();
+    // An open device is closed before the output goes, so that no sound outlives it; one still being opened
+    // is left to its thread, which closes it as soon as it comes.
+    if (stillOpening)
+        deviceThread_.detach();
+    else
+        deviceThread_.join();
 }
 
 void SdlAudioOut::start(VoiceId id, const Voice& voice) {

@@ -4,12 +4,14 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace host {
 
 /// Sound out through SDL's audio alone. The device is opened on a thread of its own, since opening can
-/// block for a long time; until it is open, and for good when there is none, the app plays on in silence.
-/// Voices are decoded on that thread too, and one that comes late joins at the place it would have reached.
+/// block for a long time, and voices are decoded there too. A voice that comes late, because its device or
+/// its samples were not ready, joins where it would have been by then. With no device the app plays on in
+/// silence.
 class SdlAudioOut final : public runtime::AudioOut {
 public:
     SdlAudioOut();
@@ -24,10 +26,10 @@ public:
     /// Whether a device is open, after waiting up to `patience` for the opening to end either way.
     bool waitForDevice(std::chrono::milliseconds patience) const;
 
-    struct Shared;
-
 private:
+    struct Shared;
     std::shared_ptr<Shared> shared_;
+    std::thread deviceThread_;
 };
 
 } // namespace host

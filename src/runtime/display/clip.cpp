@@ -23,7 +23,7 @@ Clip::Clip() : definition_(&blank) {}
 
 Clip::~Clip() = default;
 
-void Clip::bind(const ClipDefinition& definition, std::shared_ptr<Movie> movie) {
+void Clip::bind(const ClipDefinition& definition, const std::shared_ptr<Movie>& movie) {
     definition_ = &definition;
     if (movie) {
         library_ = movie->sharedLibrary();
@@ -43,10 +43,13 @@ void Clip::build() {
     frame_ = std::clamp(startFrame_, 1, frameCount());
     placeChildren();
     touch();
+    const int first = frame_;
     if (classSetUp_)
         guarded(*this, [this] { classSetUp_(*this); });
     guarded(*this, [this] { setUp(); });
-    runScript();
+    // Set-up code that jumped has run the script of the frame it jumped to, and passed the first.
+    if (frame_ == first)
+        runScript();
 }
 
 const std::string& Clip::label() const {
@@ -155,22 +158,30 @@ void Clip::runScript() {
 }
 
 void Clip::placeChildren() {
+    // Taking a child off may run pointer handlers, which may jump this clip again; each step checks what is left.
     const auto& placements = definition_->placements;
+    const int shown = frame_;
+    std::vector<std::shared_ptr<DisplayObject>> leaving;
     std::erase_if(instances_, [&](const Instance& instance) {
-        if (placements[instance.placement].standsOn(frame_))
+        if (placements[instance.placement].standsOn(shown))
             return false;
-        if (const auto object = instance.object.lock(); object && object->parent() == this) {
-            retire(*object);
-            removeChild(*object);
-        }
+        if (auto object = instance.object.lock(); object && object->parent() == this)
+            leaving.push_back(std::move(object));
         return true;
     });
+    for (const auto& object : leaving) {
+        retire(*object);
+        if (object->parent() == this)
+            removeChild(*object);
+    }
+    if (frame_ != shown)
+        return;
 
     std::vector<std::shared_ptr<DisplayObject>> fresh;
     for (std::size_t index = 0; index < placements.size(); ++index) {
         const bool made =
             std::ranges::any_of(instances_, [index](const Instance& each) { return each.placement == index; });
-        if (made || !placements[index].standsOn(frame_))
+        if (made || !placements[index].standsOn(shown))
             continue;
         auto object = make(placements[index]);
         addChildAt(object, depthFor(index));
@@ -178,7 +189,7 @@ void Clip::placeChildren() {
         fresh.push_back(std::move(object));
     }
 
-    for (const Instance& instance : instances_) {
+    for (const Instance& instance : std::vector(instances_)) {
         const auto object = instance.object.lock();
         if (!object || object->parent() != this)
             continue;
@@ -191,7 +202,7 @@ void Clip::placeChildren() {
                 object->setMask(mask->object.get());
         }
         if (auto* clip = dynamic_cast<Clip*>(object.get()); clip != nullptr && clip->follows_ && clip->built_)
-            clip->enter(frame_);
+            clip->enter(shown);
     }
 
     for (const auto& object : fresh)

@@ -56,17 +56,18 @@ public:
     void script(int frame, std::function<void()> script);
     void script(std::string_view label, std::function<void()> script);
 
-    /// For the class registry: binds a new clip to its definition and its movie before it is built.
-    void bind(const ClipDefinition& definition, std::shared_ptr<Movie> movie);
-    /// For the class registry and the player: builds the first frame, calls `setUp()`, runs the first frame's
-    /// script. The clip stands in its parent by then, if it has one.
+    /// For the movie: binds a new clip to its definition and its movie before it is built.
+    void bind(const ClipDefinition& definition, const std::shared_ptr<Movie>& movie);
+    /// For the movie: builds the first frame, calls `setUp()`, runs the first frame's script. The clip stands in
+    /// its parent by then, if it has one.
     void build();
     /// For the player: one tick of the timeline, for this clip and every clip inside it.
     void tick();
 
 protected:
     /// Runs once, when the clip stands in its parent with its first frame's children built, and before that
-    /// frame's script. Game classes put their frame scripts and listeners here.
+    /// frame's script. Game classes put their frame scripts and listeners here. A jump made here passes the first
+    /// frame: its script does not run, the script of the frame jumped to does.
     virtual void setUp() {}
 
 private:

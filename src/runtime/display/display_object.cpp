@@ -1,6 +1,7 @@
 #include "runtime/display/display_object.h"
 
 #include "runtime/display/stage.h"
+#include "runtime/player.h"
 
 #include <algorithm>
 #include <atomic>
@@ -261,9 +262,10 @@ DisplayObject& DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, s
     for (const DisplayObject* above = this; above != nullptr; above = above->parent_)
         if (above == child.get())
             throw std::invalid_argument("an object cannot hold itself: " + child->path());
+    Stage* left = nullptr;
     if (child->parent_ != nullptr) {
-        auto& siblings = child->parent_->children_;
-        siblings.erase(std::ranges::find(siblings, child));
+        left = child->parent_->stage();
+        child->parent_->removeFromList(*child);
         child->parent_->touch();
     }
     DisplayObject& added = *child;
@@ -274,6 +276,8 @@ DisplayObject& DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, s
     touch();
     if (!moved)
         added.added();
+    if (left != nullptr && stage() != left)
+        left->player().noticeRemoval();
     return added;
 }
 
@@ -286,6 +290,8 @@ std::shared_ptr<DisplayObject> DisplayObject::removeChild(DisplayObject& child) 
     child.parent_ = nullptr;
     touch();
     child.removed();
+    if (Stage* left = stage())
+        left->player().noticeRemoval();
     return removedChild;
 }
 

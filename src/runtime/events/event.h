@@ -86,7 +86,10 @@ public:
     template <class T>
     Handler(T* owner, void (T::*method)())
         : owner_(owner), key_(keyOf(method)), call_([owner, method](Event&) { (owner->*method)(); }) {}
+    /// A key names the handler among all that use keys; with an owner, among that owner's.
     Handler(std::string key, Function call) : key_(std::move(key)), call_(std::move(call)) {}
+    Handler(const void* owner, std::string key, Function call)
+        : owner_(owner), key_(std::move(key)), call_(std::move(call)) {}
     /// Each such handler is its own identity: it cannot be added twice, and goes when its object or movie goes.
     template <class F>
     requires(std::is_invocable_v<F&, Event&> && !std::is_same_v<std::decay_t<F>, Handler>) Handler(F call)

@@ -8,10 +8,28 @@
 namespace runtime {
 namespace {
 
+/// What each kind moves. Only these are held and given back, so a tween of another property runs undisturbed.
+std::vector<Property> moves(TransitionKind kind) {
+    switch (kind) {
+    case TransitionKind::zoom:
+        return {Property::scaleX, Property::scaleY};
+    case TransitionKind::fly:
+        return {Property::x, Property::y};
+    case TransitionKind::fade:
+    case TransitionKind::photo:
+        return {Property::alpha};
+    }
+    return {};
+}
+
 /// How present the object is, 0 (away) to 1 (at rest), at the share of the transition given.
 double presence(const Transition& transition, double share) {
     const double eased = runtime::eased(transition.ease, share);
     return transition.direction == Direction::in ? eased : 1 - eased;
+}
+
+double shareOf(const Transition& transition, Duration elapsed) {
+    return transition.duration.count() > 0 ? std::clamp(elapsed / transition.duration, 0.0, 1.0) : 1;
 }
 
 /// Where a flight starts or ends: a point of the stage's three by three grid, pushed off the edge by the
@@ -35,22 +53,31 @@ Point gridPoint(const DisplayObject& object, int point) {
 
 } // namespace
 
+bool Transitions::holds(Property property) const {
+    return std::ranges::any_of(running_, [property](const Running& running) {
+        const auto moved = moves(running.transition.kind);
+        return std::ranges::find(moved, property) != moved.end();
+    });
+}
+
 void Transitions::start(Transition transition, Duration now) {
     DisplayObject* target = target_.get();
     if (target == nullptr)
         return;
-    if (running_.empty())
-        rest_ = target->pose();
+    // One that takes over from a running one of its kind keeps the place at rest that that one held.
+    for (const Property property : moves(transition.kind))
+        if (!holds(property))
+            rest_[property] = target->get(property);
     std::erase_if(running_, [&](const Running& running) { return running.transition.kind == transition.kind; });
     if (transition.direction == Direction::in)
         target->show();
     Point away;
     if (transition.kind == TransitionKind::fly) {
         // The flight is worked out from the place at rest.
-        const Pose now = target->pose();
+        const Point now{target->x(), target->y()};
         target->moveTo({rest_.x, rest_.y});
         away = gridPoint(*target, transition.from);
-        target->moveTo({now.x, now.y});
+        target->moveTo(now);
     }
     running_.push_back({std::move(transition), now, away});
     update(now);
@@ -64,13 +91,10 @@ void Transitions::update(Duration now) {
     }
     Pose pose = rest_;
     double brightness = 0;
-    std::vector<Transition> ended;
+    std::vector<Property> moved;
     for (const Running& running : running_) {
-        const Transition& transition = running.transition;
-        const double share =
-            transition.duration.count() > 0 ? std::clamp((now - running.start) / transition.duration, 0.0, 1.0) : 1;
-        const double p = presence(transition, share);
-        switch (transition.kind) {
+        const double p = presence(running.transition, shareOf(running.transition, now - running.start));
+        switch (running.transition.kind) {
         case TransitionKind::zoom:
             pose.scaleX *= p;
             pose.scaleY *= p;
@@ -87,17 +111,19 @@ void Transitions::update(Duration now) {
             brightness = std::max(brightness, 1 - p);
             break;
         }
-        if (share >= 1)
-            ended.push_back(transition);
+        std::ranges::copy(moves(running.transition.kind), std::back_inserter(moved));
     }
+    std::vector<Transition> ended;
     std::erase_if(running_, [&](const Running& running) {
-        return running.transition.duration.count() <= 0 || now - running.start >= running.transition.duration;
+        const bool done = shareOf(running.transition, now - running.start) >= 1;
+        if (done)
+            ended.push_back(running.transition);
+        return done;
     });
-    if (running_.empty())
-        pose = rest_, brightness = 0;
-    for (const Property property : {Property::x, Property::y, Property::scaleX, Property::scaleY, Property::alpha})
-        target->set(property, pose[property]);
-    target->setBrightness(brightness);
+    // What nothing holds any more goes back to its place at rest.
+    for (const Property property : moved)
+        target->set(property, holds(property) ? pose[property] : rest_[property]);
+    target->setBrightness(running_.empty() ? 0 : brightness);
     for (const Transition& transition : ended) {
         if (transition.direction == Direction::out)
             target->hide();

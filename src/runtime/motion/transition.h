@@ -30,7 +30,8 @@ struct Transition {
 };
 
 /// Transitions of one object. Different kinds combine; a new one takes over from a running one of its kind.
-/// However they overlap, the object ends at the place, scale and alpha it had when the first one began.
+/// However they overlap, the object ends at the place, scale and alpha it had when the first one that moves them
+/// began. Zoom moves the scales, fly the place, fade and photo the alpha; a tween of anything else runs alongside.
 class Transitions {
 public:
     explicit Transitions(DisplayObject& target) : target_(target) {}
@@ -42,6 +43,8 @@ public:
     void update(Duration now);
 
 private:
+    bool holds(Property property) const;
+
     struct Running {
         Transition transition;
         Duration start;
@@ -50,6 +53,7 @@ private:
     };
 
     Ref<DisplayObject> target_;
+    /// Where each property that a transition moves is at rest.
     Pose rest_;
     std::vector<Running> running_;
 };

@@ -56,6 +56,7 @@ CommandResult runCommand(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_adddup2(&actions, output.descriptor(), STDERR_FILENO);
 
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const auto& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

@@ -22,7 +22,7 @@ struct Recipe {
     std::string name;
     std::filesystem::path file;
     double length = 0; // seconds
-    double peakDecibels = -4;
+    double peakDecibels = -4.5;
     std::vector<std::vector<std::string>> layers; // sox effect chains, each beginning with synth
     std::vector<MidiNote> notes;
     std::vector<std::string> finish; // sox effects on the mix

@@ -25,7 +25,8 @@ public:
     void encode(const Track& track, const std::filesystem::path& ogg) const;
 
 private:
-    Track synthesize(const std::filesystem::path& midi, const std::string& what) const;
+    /// With `room`, fluidsynth's own reverb and chorus.
+    Track synthesize(const std::filesystem::path& midi, const std::string& what, bool room) const;
     Track applySox(const Track& track, const std::vector<std::string>& effects, const std::string& name) const;
 
     std::filesystem::path work_;

@@ -1,12 +1,11 @@
 #include "sound_bake/sound_bake.h"
 
-#include "sound_bake/command.h"
 #include "sound_bake/recipe.h"
 #include "sound_bake/render.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <map>
@@ -18,7 +17,7 @@ namespace bake {
 namespace {
 
 /// Bumped whenever the rendering changes, so that the cache does not hand back sounds made the old way.
-constexpr std::string_view renderingVersion = "sounds 2";
+constexpr std::string_view renderingVersion = "sounds 5";
 
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -56,10 +55,10 @@ public:
         return BakedSound{name, {bytes.begin(), bytes.end()}, frames};
     }
 
-    /// Written last, so that an entry cut short by a failure is never taken.
-    void markDone(std::int64_t frames) const {
-        std::ofstream out(frames_);
-        out << frames << '\n';
+    /// Once the Ogg is written: its length is written last, so that an entry cut short is never taken.
+    BakedSound store(const std::string& name, std::int64_t frames) const {
+        std::ofstream(frames_) << frames << '\n';
+        return *load(name);
     }
 
 private:
@@ -101,11 +100,68 @@ private:
     std::filesystem::path path_;
 };
 
-BakedSound finish(const std::string& name, const Track& track, const CacheEntry& entry, const Renderer& renderer) {
-    renderer.encode(track, entry.ogg());
-    entry.markDone(track.frames());
-    return *entry.load(name);
-}
+/// The sounds of one folder: those found in the cache at once, the others as they are rendered, side by side.
+class Bakery {
+public:
+    Bakery(const std::filesystem::path& cache, const Renderer& renderer) : cache_(cache), renderer_(renderer) {}
+
+    void addScores(const std::map<std::string, Source>& scores) {
+        for (const auto& [name, score] : scores) {
+            const CacheEntry entry(cache_, "score\n" + score.text);
+            if (!take(name, entry))
+                render(name, entry, [this, file = score.file] { return renderer_.tune(file); });
+        }
+    }
+
+    /// The notes of all the effects to be rendered are played in one go, which is many times quicker.
+    void addEffects(const std::map<std::string, Source>& recipes) {
+        std::vector<Recipe> missed;
+        std::vector<CacheEntry> entries;
+        for (const auto& [name, recipe] : recipes) {
+            const CacheEntry entry(cache_, "effect\n" + recipe.text);
+            if (!take(name, entry)) {
+                missed.push_back(parseRecipe(recipe.file));
+                entries.push_back(entry);
+            }
+        }
+        auto notes = renderer_.notes(missed);
+        for (std::size_t i = 0; i < missed.size(); ++i)
+            render(missed[i].name, entries[i],
+                   [this, recipe = missed[i], notes = std::move(notes[i])] { return renderer_.effect(recipe, notes); });
+    }
+
+    /// By name; throws the first failure.
+    std::vector<BakedSound> sounds() {
+        for (auto& [name, result] : pending_)
+            baked_.emplace(name, result.get());
+        pending_.clear();
+        std::vector<BakedSound> sounds;
+        for (auto& [name, sound] : baked_)
+            sounds.push_back(std::move(sound));
+        return sounds;
+    }
+
+private:
+    bool take(const std::string& name, const CacheEntry& entry) {
+        auto hit = entry.load(name);
+        if (hit)
+            baked_.emplace(name, std::move(*hit));
+        return hit.has_value();
+    }
+
+    void render(const std::string& name, const CacheEntry& entry, std::function<Track()> make) {
+        pending_.emplace_back(name, std::async(std::launch::async, [this, name, entry, make = std::move(make)] {
+                                  const Track track = make();
+                                  renderer_.encode(track, entry.ogg());
+                                  return entry.store(name, track.frames());
+                              }));
+    }
+
+    std::filesystem::path cache_;
+    const Renderer& renderer_;
+    std::map<std::string, BakedSound> baked_;
+    std::vector<std::pair<std::string, std::future<BakedSound>>> pending_;
+};
 
 } // namespace
 
@@ -125,49 +181,18 @@ std::vector<BakedSound> bakeSounds(const std::filesystem::path& soundsFolder,
         throw std::runtime_error("the soundfont " + soundfontFile().string() +
                                  " is missing: install musescore-general-soundfont-small");
     std::filesystem::create_directories(cacheFolder);
+    const auto scores = sourcesOf(soundsFolder, ".abc");
+    const auto recipes = sourcesOf(soundsFolder, ".sfx");
+    for (const auto& [name, recipe] : recipes)
+        if (scores.contains(name))
+            throw std::runtime_error(recipe.file.string() + ": a score has the same name");
+
     const WorkFolder work(cacheFolder);
     const Renderer renderer(work.path(), soundfontFile());
-
-    std::map<std::string, BakedSound> baked;
-    std::vector<std::pair<std::string, std::future<BakedSound>>> pending;
-    std::vector<std::pair<Recipe, CacheEntry>> missedEffects;
-
-    for (const auto& [name, score] : sourcesOf(soundsFolder, ".abc")) {
-        CacheEntry entry(cacheFolder, "score\n" + score.text);
-        if (auto hit = entry.load(name))
-            baked.emplace(name, std::move(*hit));
-        else
-            pending.emplace_back(name, std::async(std::launch::async, [&renderer, name, file = score.file, entry] {
-                                     return finish(name, renderer.tune(file), entry, renderer);
-                                 }));
-    }
-    for (const auto& [name, recipe] : sourcesOf(soundsFolder, ".sfx")) {
-        if (baked.contains(name))
-            throw std::runtime_error(recipe.file.string() + ": a score has the same name");
-        CacheEntry entry(cacheFolder, "effect\n" + recipe.text);
-        if (auto hit = entry.load(name))
-            baked.emplace(name, std::move(*hit));
-        else
-            missedEffects.emplace_back(parseRecipe(recipe.file), entry);
-    }
-
-    std::vector<Recipe> recipes;
-    for (const auto& missed : missedEffects)
-        recipes.push_back(missed.first);
-    auto noteTracks = renderer.notes(recipes);
-    for (std::size_t i = 0; i < missedEffects.size(); ++i)
-        pending.emplace_back(recipes[i].name, std::async(std::launch::async, [&renderer, recipe = recipes[i],
-                                                                              notes = std::move(noteTracks[i]),
-                                                                              entry = missedEffects[i].second] {
-                                 return finish(recipe.name, renderer.effect(recipe, notes), entry, renderer);
-                             }));
-
-    for (auto& [name, result] : pending)
-        baked.emplace(name, result.get());
-    std::vector<BakedSound> sounds;
-    for (auto& [name, sound] : baked)
-        sounds.push_back(std::move(sound));
-    return sounds;
+    Bakery bakery(cacheFolder, renderer);
+    bakery.addScores(scores);
+    bakery.addEffects(recipes);
+    return bakery.sounds();
 }
 
 } // namespace bake
