@@ -113,12 +113,18 @@ void Player::advance(Duration time) {
         } else {
             break;
         }
-        for (const auto& movie : movies())
-            movie->sweep();
+        settle();
     }
     now_ = end;
-    for (const auto& movie : movies())
+    settle();
+}
+
+void Player::settle() {
+    for (const auto& movie : movies()) {
+        for (const auto& stream : std::vector(movie->streams_))
+            guarded([&] { stream->fillAhead(); });
         movie->sweep();
+    }
 }
 
 void Player::tick() {
@@ -287,9 +293,12 @@ bool Player::overButton() const {
 }
 
 void Player::stopAllSounds() {
-    for (const auto& movie : movies())
+    for (const auto& movie : movies()) {
         for (const auto& channel : movie->channels_)
             channel->stop();
+        for (const auto& stream : movie->streams_)
+            stream->stop();
+    }
 }
 
 Stats Player::stats() const {
