@@ -129,9 +129,10 @@ void Player::settle() {
 
 void Player::tick() {
     ++ticks_;
-    std::vector<std::shared_ptr<DisplayObject>> listening;
+    auto listening = DisplayObject::ticking();
     forEachObject(*stage_, [&](DisplayObject& object) {
-        if (object.listens(EventType::enterFrame))
+        if (object.listens(EventType::enterFrame) &&
+            std::ranges::find(listening, object.shared_from_this()) == listening.end())
             listening.push_back(object.shared_from_this());
     });
     for (const auto& object : listening) {

@@ -44,6 +44,32 @@ TEST(Keys, ReachTheStage) {
     EXPECT_THAT(keys, ElementsAre(DeviceKey::back, DeviceKey::other));
 }
 
+TEST(StageNotices, ComeAsObjectsJoinOrLeaveTheStageAndTicksReachThemEitherWay) {
+    Stand stand{{{.className = "Main"}}};
+    std::vector<std::string> heard;
+    auto outer = std::make_shared<DisplayObject>();
+    auto inner = std::make_shared<DisplayObject>();
+    outer->setName("outer");
+    inner->setName("inner");
+    outer->addChild(inner);
+    for (const auto& object : {outer, inner})
+        for (const auto& [type, word] :
+             {std::pair{EventType::addedToStage, "on"}, {EventType::removedFromStage, "off"}})
+            object->on(type, {"notice", [&heard, word](Event& event) {
+                                  heard.push_back(std::string(word) + " " + event.current().name() +
+                                                  (event.current().stage() != nullptr ? " on stage" : " off stage"));
+                              }});
+    outer->on(EventType::enterFrame, {"tick", [&heard](Event&) { heard.push_back("tick"); }});
+    stand.player().advance(tickLength);
+    stand.main().addChild(outer);
+    auto shelf = std::make_shared<DisplayObject>();
+    stand.main().addChild(shelf);
+    shelf->addChild(outer);
+    stand.main().removeChild(*shelf);
+    EXPECT_THAT(heard, ElementsAre("tick", "on outer on stage", "on inner on stage", "off outer off stage",
+                                   "off inner off stage"));
+}
+
 TEST(PointerLook, ShowsAHandOverAButtonAndHidesWhileAMovieSaysSo) {
     Stand stand{
         {{.className = "Main", .placements = {nested("button", 1)}}, {.placements = {area("face", {0, 0, 100, 100})}}}};

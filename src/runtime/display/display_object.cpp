@@ -14,6 +14,12 @@ std::atomic<std::size_t> alive{0};
 std::uint64_t lastRevision = 0;
 std::uint64_t lastListener = 0;
 
+/// Everything that has listened to ticks, in the order it began, so that ticks reach it off the stage too.
+std::vector<std::weak_ptr<DisplayObject>>& tickListeners() {
+    static std::vector<std::weak_ptr<DisplayObject>> listeners;
+    return listeners;
+}
+
 Rect unitBox(Size size) {
     return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
 }
@@ -75,6 +81,25 @@ bool inkedBelow(const DisplayObject& object, const Matrix& fromStage, Point onSt
         const auto inverse = child->matrix().inverted();
         return inverse && inkedBelow(*child, fromStage.then(*inverse), onStage);
     });
+}
+
+void collectTree(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& into) {
+    into.push_back(object.shared_from_this());
+    for (const auto& child : object.children())
+        collectTree(*child, into);
+}
+
+/// Tells the object and all inside it that it came onto the stage or left it.
+void announce(DisplayObject& object, EventType type, Stage& stage) {
+    std::vector<std::shared_ptr<DisplayObject>> tree;
+    collectTree(object, tree);
+    for (const auto& each : tree) {
+        if (!each->listens(type))
+            continue;
+        Event event(type, each);
+        event.enter(Phase::target, each);
+        stage.player().guarded([&] { each->notify(event); });
+    }
 }
 
 } // namespace
@@ -262,9 +287,8 @@ DisplayObject& DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, s
     for (const DisplayObject* above = this; above != nullptr; above = above->parent_)
         if (above == child.get())
             throw std::invalid_argument("an object cannot hold itself: " + child->path());
-    Stage* left = nullptr;
+    Stage* before = child->stage();
     if (child->parent_ != nullptr) {
-        left = child->parent_->stage();
         child->parent_->removeFromList(*child);
         child->parent_->touch();
     }
@@ -276,8 +300,13 @@ DisplayObject& DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, s
     touch();
     if (!moved)
         added.added();
-    if (left != nullptr && stage() != left)
-        left->player().noticeRemoval();
+    Stage* after = stage();
+    if (before != nullptr && after != before) {
+        before->player().noticeRemoval();
+        announce(added, EventType::removedFromStage, *before);
+    }
+    if (after != nullptr && after != before)
+        announce(added, EventType::addedToStage, *after);
     return added;
 }
 
@@ -290,8 +319,10 @@ std::shared_ptr<DisplayObject> DisplayObject::removeChild(DisplayObject& child) 
     child.parent_ = nullptr;
     touch();
     child.removed();
-    if (Stage* left = stage())
+    if (Stage* left = stage()) {
         left->player().noticeRemoval();
+        announce(child, EventType::removedFromStage, *left);
+    }
     return removedChild;
 }
 
@@ -383,6 +414,20 @@ void DisplayObject::on(EventType type, Handler handler, ListenOptions options) {
         same->options = options;
     else
         listeners_.push_back({type, std::move(handler), options, ++lastListener});
+    if (type == EventType::enterFrame && !weak_from_this().expired()) {
+        auto& ticking = tickListeners();
+        std::erase_if(ticking, [](const auto& each) { return each.expired(); });
+        if (std::ranges::none_of(ticking, [this](const auto& each) { return each.lock().get() == this; }))
+            ticking.push_back(weak_from_this());
+    }
+}
+
+std::vector<std::shared_ptr<DisplayObject>> DisplayObject::ticking() {
+    std::vector<std::shared_ptr<DisplayObject>> live;
+    for (const auto& each : tickListeners())
+        if (auto object = each.lock(); object && object->listens(EventType::enterFrame))
+            live.push_back(std::move(object));
+    return live;
 }
 
 void DisplayObject::off(EventType type, const Handler& handler, bool capture) {

@@ -188,10 +188,13 @@ public:
 
     // Events
 
-    /// The same handler added again for the same type and phase stays once, with its new priority.
+    /// The same handler added again for the same type and phase stays once, with its new priority. Ticks reach an
+    /// object off the stage only when it began to listen while owned, as every object is once it is made.
     void on(EventType type, Handler handler, ListenOptions options = {});
     void off(EventType type, const Handler& handler, bool capture = false);
     bool listens(EventType type) const;
+    /// Whatever listens to ticks now, on the stage or off it, in the order it began to.
+    static std::vector<std::shared_ptr<DisplayObject>> ticking();
     std::size_t listenerCount() const { return listeners_.size(); }
     /// Sends the event down from the top ancestor (capture), to the object, and back up (bubble).
     void dispatch(Event& event);

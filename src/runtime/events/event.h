@@ -28,11 +28,15 @@ enum class EventType : std::uint8_t {
     rollOut,
     /// A device key, at the stage.
     keyDown,
-    /// Once a tick, at every object on the stage that listens, before the timelines step.
+    /// Once a tick, before the timelines step, at every object that listens, on the stage or off it.
     enterFrame,
     /// A load finished, at its loader.
     complete,
     failed,
+    /// The object came onto the stage or left it, with its parent or by itself. Sent to it and to everything
+    /// inside it, outer before inner, once the change is made.
+    addedToStage,
+    removedFromStage,
 };
 
 enum class Phase : std::uint8_t { capture, target, bubble };
