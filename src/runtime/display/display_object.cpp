@@ -402,24 +402,68 @@ bool DisplayObject::hitTest(Point onStage, bool shape) const {
     return fromStage && inkedBelow(*this, *fromStage, onStage);
 }
 
+std::vector<DisplayObject*> DisplayObject::objectsUnder(Point onStage) {
+    std::vector<DisplayObject*> found;
+    const std::function<void(DisplayObject&)> look = [&](DisplayObject& object) {
+        if (!object.visible_)
+            return;
+        if (const auto fromStage = object.stageMatrix().inverted();
+            fromStage && object.inkedAt(fromStage->map(onStage)))
+            found.push_back(&object);
+        for (const auto& child : object.children_)
+            look(*child);
+    };
+    look(*this);
+    return found;
+}
+
 bool DisplayObject::inkedAt(Point local) const {
     return std::visit(ContentInk{local}, content_);
 }
 
 void DisplayObject::on(EventType type, Handler handler, ListenOptions options) {
+    listen(type, {}, std::move(handler), options);
+}
+
+void DisplayObject::on(std::string name, Handler handler, ListenOptions options) {
+    listen(EventType::custom, std::move(name), std::move(handler), options);
+}
+
+void DisplayObject::off(EventType type, const Handler& handler, bool capture) {
+    unlisten(type, {}, handler, capture);
+}
+
+void DisplayObject::off(std::string_view name, const Handler& handler, bool capture) {
+    unlisten(EventType::custom, name, handler, capture);
+}
+
+void DisplayObject::listen(EventType type, std::string name, Handler handler, ListenOptions options) {
     const auto same = std::ranges::find_if(listeners_, [&](const Listener& listener) {
-        return listener.type == type && listener.options.capture == options.capture && listener.handler.sameAs(handler);
+        return listener.type == type && listener.name == name && listener.options.capture == options.capture &&
+               listener.handler.sameAs(handler);
     });
     if (same != listeners_.end())
         same->options = options;
     else
-        listeners_.push_back({type, std::move(handler), options, ++lastListener});
+        listeners_.push_back({type, std::move(name), std::move(handler), options, ++lastListener});
     if (type == EventType::enterFrame && !weak_from_this().expired()) {
         auto& ticking = tickListeners();
         std::erase_if(ticking, [](const auto& each) { return each.expired(); });
         if (std::ranges::none_of(ticking, [this](const auto& each) { return each.lock().get() == this; }))
             ticking.push_back(weak_from_this());
     }
+}
+
+void DisplayObject::unlisten(EventType type, std::string_view name, const Handler& handler, bool capture) {
+    std::erase_if(listeners_, [&](const Listener& listener) {
+        return listener.type == type && listener.name == name && listener.options.capture == capture &&
+               listener.handler.sameAs(handler);
+    });
+}
+
+void DisplayObject::emit(std::string name, std::any detail, bool bubbles) {
+    Event event(std::move(name), shared_from_this(), std::move(detail), bubbles);
+    dispatch(event);
 }
 
 std::vector<std::shared_ptr<DisplayObject>> DisplayObject::ticking() {
@@ -430,12 +474,6 @@ std::vector<std::shared_ptr<DisplayObject>> DisplayObject::ticking() {
     return live;
 }
 
-void DisplayObject::off(EventType type, const Handler& handler, bool capture) {
-    std::erase_if(listeners_, [&](const Listener& listener) {
-        return listener.type == type && listener.options.capture == capture && listener.handler.sameAs(handler);
-    });
-}
-
 bool DisplayObject::listens(EventType type) const {
     return std::ranges::any_of(listeners_, [type](const Listener& listener) { return listener.type == type; });
 }
@@ -444,7 +482,7 @@ void DisplayObject::notify(Event& event) {
     const bool capture = event.phase() == Phase::capture;
     std::vector<Listener> due;
     std::ranges::copy_if(listeners_, std::back_inserter(due), [&](const Listener& listener) {
-        return listener.type == event.type() && listener.options.capture == capture;
+        return listener.type == event.type() && listener.name == event.name() && listener.options.capture == capture;
     });
     std::ranges::stable_sort(due, std::greater<>(), [](const Listener& listener) { return listener.options.priority; });
     for (const Listener& listener : due) {
@@ -464,7 +502,8 @@ void DisplayObject::dispatch(Event& event) {
         event.enter(Phase::capture, *above);
         (*above)->notify(event);
     }
-    for (std::size_t step = 0; step < line.size() && !event.stopped(); ++step) {
+    const std::size_t reach = event.bubbles() ? line.size() : 1;
+    for (std::size_t step = 0; step < reach && !event.stopped(); ++step) {
         event.enter(step == 0 ? Phase::target : Phase::bubble, line[step]);
         line[step]->notify(event);
     }

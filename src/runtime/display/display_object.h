@@ -183,6 +183,9 @@ public:
     bool touches(const DisplayObject& other) const { return bounds().overlaps(other.bounds()); }
     /// Whether the stage point is in its box, or with `shape`, on its ink or a child's.
     bool hitTest(Point onStage, bool shape = false) const;
+    /// It and every visible object below it with ink of its own at the stage point, back to front, whatever their
+    /// pointer flags.
+    std::vector<DisplayObject*> objectsUnder(Point onStage);
     /// Whether its own content, without its children, has ink at the point in its own units.
     bool inkedAt(Point local) const;
 
@@ -192,6 +195,11 @@ public:
     /// object off the stage only when it began to listen while owned, as every object is once it is made.
     void on(EventType type, Handler handler, ListenOptions options = {});
     void off(EventType type, const Handler& handler, bool capture = false);
+    /// Listens for the custom events of one name.
+    void on(std::string name, Handler handler, ListenOptions options = {});
+    void off(std::string_view name, const Handler& handler, bool capture = false);
+    /// Sends a custom event from this object.
+    void emit(std::string name, std::any detail = {}, bool bubbles = true);
     bool listens(EventType type) const;
     /// Whatever listens to ticks now, on the stage or off it, in the order it began to.
     static std::vector<std::shared_ptr<DisplayObject>> ticking();
@@ -222,9 +230,13 @@ private:
     friend class Player;
 
     std::shared_ptr<DisplayObject> removeFromList(DisplayObject& child);
+    void listen(EventType type, std::string name, Handler handler, ListenOptions options);
+    void unlisten(EventType type, std::string_view name, const Handler& handler, bool capture);
 
     struct Listener {
         EventType type;
+        /// For custom events: the name listened for.
+        std::string name;
         Handler handler;
         ListenOptions options;
         std::uint64_t order;
