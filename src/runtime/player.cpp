@@ -96,7 +96,7 @@ double Player::random() {
 }
 
 void Player::advance(Duration time) {
-    const Duration end = now_ + time;
+    const Duration end = now_ + std::max(time, Duration(0));
     for (;;) {
         const Duration nextTick(static_cast<double>(ticks_ + 1) * 1000.0 / ticksPerSecond);
         std::shared_ptr<Timer> timer;

@@ -11,77 +11,8 @@ namespace runtime {
 namespace {
 
 std::atomic<std::size_t> alive{0};
+
 std::uint64_t lastRevision = 0;
-std::uint64_t lastListener = 0;
-
-/// Everything that has listened to ticks, in the order it began, so that ticks reach it off the stage too.
-std::vector<std::weak_ptr<DisplayObject>>& tickListeners() {
-    static std::vector<std::weak_ptr<DisplayObject>> listeners;
-    return listeners;
-}
-
-Rect unitBox(Size size) {
-    return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
-}
-
-bool bitmapInked(const Bitmap& bitmap, Point point) {
-    if (!unitBox(bitmap.size).contains(point))
-        return false;
-    const auto index = static_cast<std::size_t>(point.y) * static_cast<std::size_t>(bitmap.size.width) +
-                       static_cast<std::size_t>(point.x);
-    return index < bitmap.pixels.size() && (bitmap.pixels[index] >> 24) != 0;
-}
-
-bool textInked(const Text& text, Point point) {
-    return std::ranges::any_of(layOut(text), [point](const PlacedGlyph& placed) {
-        return placed.glyph->picture && placed.glyph->picture->inked(point - placed.pen);
-    });
-}
-
-struct ContentBounds {
-    std::optional<Rect> operator()(std::monostate) const { return std::nullopt; }
-    std::optional<Rect> operator()(const PicturePtr& picture) const {
-        return picture ? std::optional(picture->bounds) : std::nullopt;
-    }
-    std::optional<Rect> operator()(const Fill& fill) const { return fill.box; }
-    std::optional<Rect> operator()(const Text& text) const {
-        Rect box;
-        for (const PlacedGlyph& placed : layOut(text))
-            if (placed.glyph->picture)
-                box = box.united(Matrix::translation(placed.pen).map(placed.glyph->picture->bounds));
-        return box;
-    }
-    std::optional<Rect> operator()(const BitmapPtr& bitmap) const {
-        return bitmap ? std::optional(unitBox(bitmap->size)) : std::nullopt;
-    }
-};
-
-struct ContentInk {
-    Point point;
-
-    bool operator()(std::monostate) const { return false; }
-    bool operator()(const PicturePtr& picture) const { return picture && picture->inked(point); }
-    bool operator()(const Fill& fill) const { return fill.box.contains(point); }
-    bool operator()(const Text& text) const { return textInked(text, point); }
-    bool operator()(const BitmapPtr& bitmap) const { return bitmap && bitmapInked(*bitmap, point); }
-};
-
-void collectBounds(const DisplayObject& object, const Matrix& toSpace, Rect& box) {
-    if (const auto own = object.contentBounds())
-        box = box.united(toSpace.map(*own));
-    for (const auto& child : object.children())
-        collectBounds(*child, child->matrix().then(toSpace), box);
-}
-
-bool inkedBelow(const DisplayObject& object, const Matrix& fromStage, Point onStage) {
-    const Point local = fromStage.map(onStage);
-    if (std::visit(ContentInk{local}, object.content()))
-        return true;
-    return std::ranges::any_of(object.children(), [&](const auto& child) {
-        const auto inverse = child->matrix().inverted();
-        return inverse && inkedBelow(*child, fromStage.then(*inverse), onStage);
-    });
-}
 
 void collectTree(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& into) {
     into.push_back(object.shared_from_this());
@@ -103,24 +34,6 @@ void announce(DisplayObject& object, EventType type, Stage& stage) {
 }
 
 } // namespace
-
-std::vector<PlacedGlyph> layOut(const Text& text) {
-    std::vector<PlacedGlyph> placed;
-    if (!text.font)
-        return placed;
-    double pen = 0;
-    for (const char letter : text.text) {
-        const auto glyph = text.font->glyphs.find(letter);
-        if (glyph == text.font->glyphs.end())
-            continue;
-        placed.push_back({&glyph->second, {pen, 0}});
-        pen += glyph->second.advance;
-    }
-    const double shift = text.align == Align::left ? 0 : text.align == Align::center ? -pen / 2 : -pen;
-    for (PlacedGlyph& glyph : placed)
-        glyph.pen.x += shift;
-    return placed;
-}
 
 DisplayObject::DisplayObject() {
     ++alive;
@@ -364,160 +277,10 @@ DisplayObject* DisplayObject::findNamed(std::string_view name) const {
     return nullptr;
 }
 
-Matrix DisplayObject::stageMatrix() const {
-    Matrix result = matrix();
-    for (const DisplayObject* above = parent_; above != nullptr; above = above->parent_)
-        result = result.then(above->matrix());
-    return result;
-}
-
-Point DisplayObject::toLocal(Point onStage) const {
-    const auto inverse = stageMatrix().inverted();
-    return inverse ? inverse->map(onStage) : Point{};
-}
-
-std::optional<Rect> DisplayObject::contentBounds() const {
-    return std::visit(ContentBounds{}, content_);
-}
-
-Rect DisplayObject::bounds() const {
-    Rect box;
-    collectBounds(*this, stageMatrix(), box);
-    return box;
-}
-
-Rect DisplayObject::bounds(const DisplayObject& space) const {
-    const auto fromStage = space.stageMatrix().inverted();
-    if (!fromStage)
-        return {};
-    Rect box;
-    collectBounds(*this, stageMatrix().then(*fromStage), box);
-    return box;
-}
-
-bool DisplayObject::hitTest(Point onStage, bool shape) const {
-    if (!shape)
-        return bounds().contains(onStage);
-    const auto fromStage = stageMatrix().inverted();
-    return fromStage && inkedBelow(*this, *fromStage, onStage);
-}
-
-std::vector<DisplayObject*> DisplayObject::objectsUnder(Point onStage) {
-    std::vector<DisplayObject*> found;
-    const std::function<void(DisplayObject&)> look = [&](DisplayObject& object) {
-        if (!object.visible_)
-            return;
-        if (const auto fromStage = object.stageMatrix().inverted();
-            fromStage && object.inkedAt(fromStage->map(onStage)))
-            found.push_back(&object);
-        for (const auto& child : object.children_)
-            look(*child);
-    };
-    look(*this);
-    return found;
-}
-
-bool DisplayObject::inkedAt(Point local) const {
-    return std::visit(ContentInk{local}, content_);
-}
-
-void DisplayObject::on(EventType type, Handler handler, ListenOptions options) {
-    listen(type, {}, std::move(handler), options);
-}
-
-void DisplayObject::on(std::string name, Handler handler, ListenOptions options) {
-    listen(EventType::custom, std::move(name), std::move(handler), options);
-}
-
-void DisplayObject::off(EventType type, const Handler& handler, bool capture) {
-    unlisten(type, {}, handler, capture);
-}
-
-void DisplayObject::off(std::string_view name, const Handler& handler, bool capture) {
-    unlisten(EventType::custom, name, handler, capture);
-}
-
-void DisplayObject::listen(EventType type, std::string name, Handler handler, ListenOptions options) {
-    const auto same = std::ranges::find_if(listeners_, [&](const Listener& listener) {
-        return listener.type == type && listener.name == name && listener.options.capture == options.capture &&
-               listener.handler.sameAs(handler);
-    });
-    if (same != listeners_.end())
-        same->options = options;
-    else
-        listeners_.push_back({type, std::move(name), std::move(handler), options, ++lastListener});
-    if (type == EventType::enterFrame && !weak_from_this().expired()) {
-        auto& ticking = tickListeners();
-        std::erase_if(ticking, [](const auto& each) { return each.expired(); });
-        if (std::ranges::none_of(ticking, [this](const auto& each) { return each.lock().get() == this; }))
-            ticking.push_back(weak_from_this());
-    }
-}
-
-void DisplayObject::unlisten(EventType type, std::string_view name, const Handler& handler, bool capture) {
-    std::erase_if(listeners_, [&](const Listener& listener) {
-        return listener.type == type && listener.name == name && listener.options.capture == capture &&
-               listener.handler.sameAs(handler);
-    });
-}
-
-void DisplayObject::emit(std::string name, std::any detail, bool bubbles) {
-    Event event(std::move(name), shared_from_this(), std::move(detail), bubbles);
-    dispatch(event);
-}
-
-std::vector<std::shared_ptr<DisplayObject>> DisplayObject::ticking() {
-    std::vector<std::shared_ptr<DisplayObject>> live;
-    for (const auto& each : tickListeners())
-        if (auto object = each.lock(); object && object->listens(EventType::enterFrame))
-            live.push_back(std::move(object));
-    return live;
-}
-
-bool DisplayObject::listens(EventType type) const {
-    return std::ranges::any_of(listeners_, [type](const Listener& listener) { return listener.type == type; });
-}
-
-void DisplayObject::notify(Event& event) {
-    const bool capture = event.phase() == Phase::capture;
-    std::vector<Listener> due;
-    std::ranges::copy_if(listeners_, std::back_inserter(due), [&](const Listener& listener) {
-        return listener.type == event.type() && listener.name == event.name() && listener.options.capture == capture;
-    });
-    std::ranges::stable_sort(due, std::greater<>(), [](const Listener& listener) { return listener.options.priority; });
-    for (const Listener& listener : due) {
-        // A listener that an earlier one took off no longer hears the event.
-        const bool still =
-            std::ranges::any_of(listeners_, [&](const Listener& each) { return each.order == listener.order; });
-        if (still)
-            listener.handler(event);
-    }
-}
-
-void DisplayObject::dispatch(Event& event) {
-    std::vector<std::shared_ptr<DisplayObject>> line;
-    for (DisplayObject* object = &event.target(); object != nullptr; object = object->parent_)
-        line.push_back(object->shared_from_this());
-    for (auto above = line.rbegin(); above + 1 < line.rend() && !event.stopped(); ++above) {
-        event.enter(Phase::capture, *above);
-        (*above)->notify(event);
-    }
-    const std::size_t reach = event.bubbles() ? line.size() : 1;
-    for (std::size_t step = 0; step < reach && !event.stopped(); ++step) {
-        event.enter(step == 0 ? Phase::target : Phase::bubble, line[step]);
-        line[step]->notify(event);
-    }
-}
-
 void DisplayObject::touch() {
     revision_ = ++lastRevision;
     for (DisplayObject* above = parent_; above != nullptr; above = above->parent_)
         above->revision_ = lastRevision;
-}
-
-std::string Handler::freshKey() {
-    static std::uint64_t last = 0;
-    return "#" + std::to_string(++last);
 }
 
 } // namespace runtime
