@@ -128,6 +128,10 @@ public:
     double brightness() const { return brightness_; }
     void setBrightness(double brightness);
 
+    /// A hint that the object and all inside it change seldom, so that a renderer may keep them as one bitmap.
+    bool cached() const { return cached_; }
+    void setCached(bool cached) { cached_ = cached; }
+
     /// Shows this object only where the mask has ink. The mask is not drawn itself.
     DisplayObject* mask() const { return mask_.get(); }
     void setMask(DisplayObject* mask);
@@ -256,6 +260,7 @@ private:
     Content content_;
     std::vector<Filter> filters_;
     double brightness_ = 0;
+    bool cached_ = false;
     Ref<DisplayObject> mask_;
     int maskedCount_ = 0;
     std::vector<std::shared_ptr<DisplayObject>> children_;
