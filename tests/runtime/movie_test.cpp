@@ -28,7 +28,8 @@ TEST(Classes, AMoviesOwnClassesComeBeforeTheSharedOnes) {
                 std::move(classes)};
     EXPECT_NE(dynamic_cast<Counter*>(&stand.main().child("a")), nullptr);
     EXPECT_NE(dynamic_cast<Counter*>(&stand.main().child("b")), nullptr);
-    EXPECT_EQ(typeid(stand.main()), typeid(Clip)) << "a class without code is a plain clip";
+    const Clip& main = stand.main();
+    EXPECT_EQ(typeid(main), typeid(Clip)) << "a class without code is a plain clip";
     EXPECT_EQ(stand.movie().state<Tally>().count, 2);
     const auto made = stand.movie().make("Piece");
     EXPECT_EQ(stand.movie().state<Tally>().count, 3) << "a clip made by code is set up at once";
@@ -53,12 +54,12 @@ TEST(StageNotices, ComeAsObjectsJoinOrLeaveTheStageAndTicksReachThemEitherWay) {
     inner->setName("inner");
     outer->addChild(inner);
     for (const auto& object : {outer, inner})
-        for (const auto& [type, word] :
-             {std::pair{EventType::addedToStage, "on"}, {EventType::removedFromStage, "off"}})
-            object->on(type, {"notice", [&heard, word](Event& event) {
-                                  heard.push_back(std::string(word) + " " + event.current().name() +
-                                                  (event.current().stage() != nullptr ? " on stage" : " off stage"));
-                              }});
+        for (const auto& notice : {std::pair{EventType::addedToStage, "on"}, {EventType::removedFromStage, "off"}})
+            object->on(notice.first,
+                       {"notice", [&heard, word = notice.second](Event& event) {
+                            heard.push_back(std::string(word) + " " + event.current().name() +
+                                            (event.current().stage() != nullptr ? " on stage" : " off stage"));
+                        }});
     outer->on(EventType::enterFrame, {"tick", [&heard](Event&) { heard.push_back("tick"); }});
     stand.player().advance(tickLength);
     stand.main().addChild(outer);

@@ -178,7 +178,7 @@ TEST_F(Pointer, CustomEventsBubbleUnlessToldNotToAndShareWhatTheyCarry) {
     DisplayObject& inner = main().child<Clip>("group").child("inner");
     int answers = 0;
     for (DisplayObject* zone : {static_cast<DisplayObject*>(&main()), &main().child("group")})
-        zone->on("zone?", {"answer", [&answers](Event& event) { ++*std::any_cast<int*>(event.detail); }});
+        zone->on("zone?", {"answer", [](Event& event) { ++*std::any_cast<int*>(event.detail); }});
     inner.emit("zone?", &answers);
     EXPECT_EQ(answers, 2);
     inner.emit("zone?", &answers, false);
