@@ -145,6 +145,16 @@ private:
         return index;
     }
 
+    /// The number of a `<frame>` that follows `previous`: the next, or the one that `at` skips ahead to.
+    static int nextFrame(const Element& frame, int previous) {
+        if (!frame.find("at"))
+            return previous + 1;
+        const double at = numberOf(frame, "at");
+        if (at <= previous || at > 100000)
+            frame.fail("'at' skips ahead, past frame " + std::to_string(previous));
+        return static_cast<int>(at);
+    }
+
     static bool isContainer(const Element& element) {
         return element.name == "clip" || element.name == "button" || element.name == "group";
     }
@@ -165,7 +175,7 @@ private:
         int frame = 0;
         for (const Element& child : element.children)
             if (child.name == "frame")
-                frame = child.find("at") ? static_cast<int>(numberOf(child, "at")) : frame + 1;
+                frame = nextFrame(child, frame);
         return std::max(frame, 1);
     }
 
@@ -177,7 +187,7 @@ private:
             if (child.name == "label")
                 clip.labels.push_back({child.get("name"), static_cast<int>(numberOf(child, "frame"))});
             if (child.name == "frame") {
-                frame = child.find("at") ? static_cast<int>(numberOf(child, "at")) : frame + 1;
+                frame = nextFrame(child, frame);
                 if (child.find("label"))
                     clip.labels.push_back({child.get("label"), frame});
             }
@@ -213,10 +223,16 @@ private:
             if (child.name == "stop") {
                 clip.stops.push_back(frameOf(child, "frame", clip));
             } else if (child.name == "frame") {
-                frame = child.find("at") ? static_cast<int>(numberOf(child, "at")) : frame + 1;
-                for (const Element& inner : child.children)
+                frame = nextFrame(child, frame);
+                if (frame > clip.frameCount)
+                    child.fail("frame " + std::to_string(frame) + " lies outside the clip's " +
+                               std::to_string(clip.frameCount) + " frames");
+                for (const Element& inner : child.children) {
+                    if (inner.find("on"))
+                        inner.fail("what a <frame> holds stands on that frame only");
                     if (!inner.isText())
                         addPlacement(inner, clip, index, {{frame, frame}}, written);
+                }
             } else {
                 addPlacement(child, clip, index, {}, written);
             }
