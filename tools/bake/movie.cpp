@@ -204,6 +204,7 @@ bool bakeContent(const Folders& folders) {
     std::ifstream(stampFile) >> last;
     if (last == stamp && fs::is_directory(folders.package))
         return false;
+    const fs::file_time_type start = fs::file_time_type::clock::now();
     Notices notices;
     for (const fs::directory_entry& entry : fs::directory_iterator(folders.content))
         if (fs::is_regular_file(entry.path() / "movie.xml"))
@@ -211,6 +212,9 @@ bool bakeContent(const Folders& folders) {
     fs::create_directories(folders.package / "notices");
     for (const auto& [name, text] : notices)
         std::ofstream(folders.package / "notices" / name, std::ios::binary) << text;
+    // What no movie uses any more goes, so that the cache does not grow with every change.
+    pruneCache(folders.cache / "pictures", start);
+    pruneCache(folders.cache / "fonts", start);
     fs::create_directories(folders.cache);
     std::ofstream(stampFile) << stamp;
     return true;
