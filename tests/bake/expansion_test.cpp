@@ -11,9 +11,9 @@ std::string expanded(const std::string& xml, const IncludeHook& includes = {}) {
     std::string text = serialise(root);
     std::erase_if(text, [](char c) { return c == '\n'; });
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == ' ' && (out.ends_with('>') || out.ends_with(' '))))
-            out += text[i];
+    for (const char c : text)
+        if (!(c == ' ' && (out.ends_with('>') || out.ends_with(' '))))
+            out += c;
     return out;
 }
 

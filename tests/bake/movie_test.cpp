@@ -17,7 +17,7 @@ using runtime::ClipDefinition;
 using runtime::Placement;
 
 fs::path scratch(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("bake-" + name + "-" + std::to_string(::getpid()));
+    fs::path folder = fs::temp_directory_path() / ("bake-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

@@ -15,7 +15,7 @@ using testing::sampleLibrary;
 const runtime::Sound::Decoder noDecoder = [](const runtime::Bytes&) { return runtime::Samples{}; };
 
 std::filesystem::path scratch() {
-    const auto folder = std::filesystem::temp_directory_path() / ("movie-reader-" + std::to_string(::getpid()));
+    auto folder = std::filesystem::temp_directory_path() / ("movie-reader-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -123,7 +123,7 @@ TEST(MovieReader, RejectsDamagedArchives) {
             << "cut at " << length;
     // The pictures are stored as they are, so a changed byte in one is caught by its checksum alone.
     const std::array<std::uint8_t, 4> png{0x89, 'P', 'N', 'G'};
-    const auto picture = std::ranges::search(good, png).begin();
+    const auto picture = std::search(good.begin(), good.end(), png.begin(), png.end());
     ASSERT_NE(picture, good.end());
     runtime::Bytes flipped = good;
     flipped[static_cast<std::size_t>(picture - good.begin()) + 40] ^= 0x10;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <compare>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -153,17 +154,17 @@ Value compare(const Value& a, const Value& b, std::string_view op) {
     const std::partial_ordering order = x && y ? *x <=> *y : toText(a) <=> toText(b);
     bool result = false;
     if (op == "==")
-        result = order == 0;
+        result = std::is_eq(order);
     else if (op == "!=")
-        result = order != 0;
+        result = std::is_neq(order);
     else if (op == "<")
-        result = order < 0;
+        result = std::is_lt(order);
     else if (op == "<=")
-        result = order <= 0;
+        result = std::is_lteq(order);
     else if (op == ">")
-        result = order > 0;
+        result = std::is_gt(order);
     else
-        result = order >= 0;
+        result = std::is_gteq(order);
     return result ? 1.0 : 0.0;
 }
 

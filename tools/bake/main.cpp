@@ -65,7 +65,7 @@ int showPictures(std::span<char*> arguments) {
 int run(std::span<char*> arguments) {
     if (arguments.size() >= 3 && std::string_view(arguments[0]) == "pictures")
         return showPictures(arguments.subspan(1));
-    if (arguments.size() >= 1 && std::string_view(arguments[0]) == "frames") {
+    if (!arguments.empty() && std::string_view(arguments[0]) == "frames") {
         // Drawing a clip's frames needs the renderer, which bake does not link yet.
         std::fputs("bake frames needs the renderer, which is not there yet\n", stderr);
         return 2;

@@ -60,6 +60,7 @@ std::vector<runtime::Picture> renderAll(const Sheet& sheet, const std::string& s
         if (failure)
             std::rethrow_exception(failure);
     std::vector<runtime::Picture> baked;
+    baked.reserve(count);
     for (std::optional<runtime::Picture>& picture : pictures)
         baked.push_back(std::move(*picture));
     return baked;
@@ -102,8 +103,10 @@ std::pair<const Sheet*, std::string> PictureBaker::locate(const std::string& nam
 }
 
 runtime::PicturePtr PictureBaker::find(const std::string& name, const std::string& folder, const Element& at) {
-    const auto [sheet, id] = locate(name, folder, at);
-    const auto position = std::ranges::find_if(sheet->pictures, [&](const Element* p) { return p->get("id") == id; });
+    const std::pair<const Sheet*, std::string> located = locate(name, folder, at);
+    const Sheet* sheet = located.first;
+    const auto position =
+        std::ranges::find_if(sheet->pictures, [&](const Element* p) { return p->get("id") == located.second; });
     return bake(*sheet)[static_cast<std::size_t>(position - sheet->pictures.begin())];
 }
 
