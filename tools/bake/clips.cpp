@@ -418,20 +418,33 @@ private:
                 frameOf(*held.at, "show", clips_[held.shown]);
     }
 
+    /// One walk of the clips, depth first: an edge back to a clip on the path closes a loop.
     void checkNoClipContainsItself() {
-        for (const Written& edge : nesting_) {
-            std::vector<std::size_t> stack{edge.contains};
-            std::set<std::size_t> seen;
-            while (!stack.empty()) {
-                const std::size_t clip = stack.back();
-                stack.pop_back();
-                if (clip == edge.clip)
-                    edge.at->fail("this makes a clip contain itself");
-                if (!seen.insert(clip).second)
+        std::vector<std::vector<const Written*>> edges(clips_.size());
+        for (const Written& edge : nesting_)
+            edges[edge.clip].push_back(&edge);
+        enum class Seen : std::uint8_t { no, onPath, done };
+        std::vector<Seen> seen(clips_.size(), Seen::no);
+        std::vector<std::pair<std::size_t, std::size_t>> path;
+        for (std::size_t root = 0; root < clips_.size(); ++root) {
+            if (seen[root] != Seen::no)
+                continue;
+            seen[root] = Seen::onPath;
+            path.emplace_back(root, 0);
+            while (!path.empty()) {
+                auto& [clip, next] = path.back();
+                if (next == edges[clip].size()) {
+                    seen[clip] = Seen::done;
+                    path.pop_back();
                     continue;
-                for (const Written& next : nesting_)
-                    if (next.clip == clip)
-                        stack.push_back(next.contains);
+                }
+                const Written& edge = *edges[clip][next++];
+                if (seen[edge.contains] == Seen::onPath)
+                    edge.at->fail("this makes a clip contain itself");
+                if (seen[edge.contains] == Seen::no) {
+                    seen[edge.contains] = Seen::onPath;
+                    path.emplace_back(edge.contains, 0);
+                }
             }
         }
     }
