@@ -44,7 +44,10 @@ public:
 private:
     Element expandFile(const std::string& path, const ScopePtr& scope) {
         const IncludeHook includes = [this](const Element& include) { return included(include); };
-        return expand(parseFile(folders_.content / path, path), scope, includes);
+        const Element root = parseFile(folders_.content / path, path);
+        if (root.name != "clips")
+            root.fail("a file of clips is <clips>, not <" + root.name + ">");
+        return expand(root, scope, includes);
     }
 
     ScopeView included(const Element& include) {
