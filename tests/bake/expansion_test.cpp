@@ -75,6 +75,12 @@ TEST(Expansion, StyleSheetsKeepTheirBraces) {
               R"(<r><style>.ink { stroke: red }</style></r>)");
 }
 
+TEST(Expansion, StopsAtWhatWouldNeverEnd) {
+    EXPECT_THROW(expanded(R"(<r><template name="echo"><echo/></template><echo/></r>)"), BakeError);
+    EXPECT_THROW(expanded(R"(<r><for n="1..100000000"><p/></for></r>)"), BakeError);
+    EXPECT_THROW(expanded(R"(<r><for a="1..1000"><for b="1..1001"><p/></for></for></r>)"), BakeError);
+}
+
 TEST(Expansion, FailuresNameFileAndLine) {
     try {
         expanded("<r>\n\n  <p x=\"{1 +}\"/></r>");
