@@ -113,7 +113,7 @@ std::shared_ptr<Stream> Movie::generate(Stream::Fill fill, Mix mix) {
     return stream;
 }
 
-void Movie::send(HttpRequest request, std::function<void(std::optional<std::string>)> done) {
+void Movie::send(const HttpRequest& request, std::function<void(std::optional<std::string>)> done) {
     services().http->send(request, [movie = weak_from_this(), done = std::move(done)](std::optional<std::string> text) {
         if (const auto alive = movie.lock())
             alive->player_.guarded([&] { done(std::move(text)); });

@@ -66,7 +66,7 @@ public:
     // Network
 
     /// Sends a request whose answer reaches `done` only while the movie lives.
-    void send(HttpRequest request, std::function<void(std::optional<std::string>)> done);
+    void send(const HttpRequest& request, std::function<void(std::optional<std::string>)> done);
 
     // Pointer and stage
 

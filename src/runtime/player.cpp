@@ -234,9 +234,10 @@ void Player::hover(const std::shared_ptr<DisplayObject>& target) {
             guarded([clip] { clip->pointerState(1); });
         roll(EventType::rollOut, object);
     }
-    for (auto entered = line.rbegin(); entered != line.rend(); ++entered)
-        if (!among(before, entered->get()))
-            roll(EventType::rollOver, *entered);
+    // Outer ones are rolled over first.
+    for (const auto& entered : std::vector(line.rbegin(), line.rend()))
+        if (!among(before, entered.get()))
+            roll(EventType::rollOver, entered);
     if (target != stage_)
         dispatchPointer(EventType::pointerOver, target);
 }

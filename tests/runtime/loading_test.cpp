@@ -132,8 +132,9 @@ TEST_F(Loading, AnAnswerToAnUnloadedMovieGoesNowhere) {
     loader->loadMovie("movies/game.movie");
     stand.shelf->answerAll();
     const auto ask = [&](std::string address) {
-        loader->loadedMovie()->send({.method = "POST", .address = std::move(address), .body = "a=1"},
-                                    [](std::optional<std::string> text) { heard.push_back(text.value_or("failed")); });
+        loader->loadedMovie()->send(
+            {.method = "POST", .address = std::move(address), .body = "a=1"},
+            [](const std::optional<std::string>& text) { heard.push_back(text.value_or("failed")); });
     };
     ask("first");
     ask("second");

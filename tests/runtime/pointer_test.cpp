@@ -27,7 +27,7 @@ protected:
     std::string targetAt(Point at) { return player().target(at).path(); }
 
     /// Writes each event at the object it reaches as "type@path:phase".
-    Handler recorder(std::string tag) {
+    Handler recorder(const std::string& tag) {
         return {tag, [this, tag](Event& event) {
                     static constexpr std::array phases{"capture", "target", "bubble"};
                     log.push_back(tag + "@" + event.current().path() + ":" +

@@ -10,7 +10,7 @@ class Time : public ::testing::Test {
 protected:
     Player& player() { return stand.player(); }
     Movie& movie() { return stand.movie(); }
-    std::function<void()> note(std::string what) {
+    std::function<void()> note(const std::string& what) {
         return [this, what] { log.push_back(what + " at " + std::to_string(player().now().count())); };
     }
 

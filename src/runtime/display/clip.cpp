@@ -23,7 +23,7 @@ Clip::Clip() : definition_(&blank) {}
 
 Clip::~Clip() = default;
 
-void Clip::bind(const ClipDefinition& definition, std::shared_ptr<Movie> movie) {
+void Clip::bind(const ClipDefinition& definition, const std::shared_ptr<Movie>& movie) {
     definition_ = &definition;
     if (movie) {
         library_ = movie->sharedLibrary();

@@ -57,7 +57,7 @@ public:
     void script(std::string_view label, std::function<void()> script);
 
     /// For the movie: binds a new clip to its definition and its movie before it is built.
-    void bind(const ClipDefinition& definition, std::shared_ptr<Movie> movie);
+    void bind(const ClipDefinition& definition, const std::shared_ptr<Movie>& movie);
     /// For the movie: builds the first frame, calls `setUp()`, runs the first frame's script. The clip stands in
     /// its parent by then, if it has one.
     void build();

@@ -38,11 +38,11 @@ std::function<void(Loaded)> Loader::request(void (Loader::*take)(Loaded)) {
     };
 }
 
-void Loader::loadPicture(std::string path) {
+void Loader::loadPicture(const std::string& path) {
     movieOf(*this, path).services().package->loadPicture(path, request(&Loader::takePicture));
 }
 
-void Loader::loadMovie(std::string path) {
+void Loader::loadMovie(const std::string& path) {
     movieOf(*this, path).services().package->loadMovie(path, request(&Loader::takeMovie));
 }
 

@@ -19,8 +19,8 @@ public:
     ~Loader() override;
 
     /// Paths are relative to the app's package.
-    void loadPicture(std::string path);
-    void loadMovie(std::string path);
+    void loadPicture(const std::string& path);
+    void loadMovie(const std::string& path);
     /// Drops the content, and a load still under way.
     void unload();
 
