@@ -11,7 +11,7 @@ Tween::Tween(DisplayObject& target, TweenSpec spec, Duration start)
 }
 
 void Tween::update(Duration now) {
-    DisplayObject* target = target_.get();
+    const auto target = target_.lock();
     if (!running_ || target == nullptr) {
         running_ = false;
         return;
