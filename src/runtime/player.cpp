@@ -129,7 +129,12 @@ void Player::settle() {
 
 void Player::tick() {
     ++ticks_;
+    // Off the stage, what listens is found through its movie, so that two players never tick each other's objects.
     auto listening = DisplayObject::ticking();
+    std::erase_if(listening, [this](const auto& object) {
+        const Movie* movie = object->movie();
+        return object->stage() != stage_.get() && (movie == nullptr || &movie->player() != this);
+    });
     forEachObject(*stage_, [&](DisplayObject& object) {
         if (object.listens(EventType::enterFrame) &&
             std::ranges::find(listening, object.shared_from_this()) == listening.end())

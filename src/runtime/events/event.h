@@ -29,7 +29,8 @@ enum class EventType : std::uint8_t {
     rollOut,
     /// A device key, at the stage.
     keyDown,
-    /// Once a tick, before the timelines step, at every object that listens, on the stage or off it.
+    /// Once a tick, before the timelines step, at every object that listens: on the stage, or off it when it
+    /// belongs to a movie.
     enterFrame,
     /// A load finished, at its loader.
     complete,
