@@ -51,7 +51,7 @@ public:
 
     // Motion
 
-    Ref<Tween> tween(DisplayObject& target, TweenSpec spec);
+    Ref<Tween> tween(DisplayObject& target, TweenOptions options);
     void transition(DisplayObject& target, Transition transition);
 
     // Sound

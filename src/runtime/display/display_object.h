@@ -124,7 +124,7 @@ public:
 
     const std::vector<Filter>& filters() const { return filters_; }
     void setFilters(std::vector<Filter> filters);
-    /// 0 draws as it is; 1 is all white. Photographic transitions flash through it.
+    /// 0 draws as it is; 1 is all white. Photographic transitions pass through it.
     double brightness() const { return brightness_; }
     void setBrightness(double brightness);
 
