@@ -77,6 +77,7 @@ std::vector<runtime::PicturePtr> PictureBaker::render(const Sheet& sheet) {
         cache_.store(key, *pictures);
     }
     std::vector<runtime::PicturePtr> shared;
+    shared.reserve(pictures->size());
     for (runtime::Picture& picture : *pictures)
         shared.push_back(std::make_shared<runtime::Picture>(std::move(picture)));
     return shared;

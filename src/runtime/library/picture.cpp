@@ -39,11 +39,13 @@ bool HitMask::inked(double u, double v) const {
 }
 
 Picture Picture::of(Bitmap bitmap) {
-    return {.bounds = {0, 0, static_cast<double>(bitmap.size.width), static_cast<double>(bitmap.size.height)},
-            .size = bitmap.size,
-            .opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return alphaOf(pixel) == 255; }),
-            .hitMask = HitMask::of(bitmap),
-            .data = std::move(bitmap)};
+    Picture picture{.bounds = {0, 0, static_cast<double>(bitmap.size.width), static_cast<double>(bitmap.size.height)},
+                    .size = bitmap.size,
+                    .opaque =
+                        std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return alphaOf(pixel) == 255; }),
+                    .hitMask = HitMask::of(bitmap)};
+    picture.data = std::move(bitmap);
+    return picture;
 }
 
 bool Picture::inked(Point point) const {

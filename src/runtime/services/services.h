@@ -1,8 +1,10 @@
 #pragma once
 
+#include "runtime/services/ad_service.h"
 #include "runtime/services/application.h"
 #include "runtime/services/audio_out.h"
 #include "runtime/services/browser.h"
+#include "runtime/services/http.h"
 #include "runtime/services/imaging.h"
 #include "runtime/services/package.h"
 #include "runtime/services/printer.h"
@@ -20,6 +22,8 @@ struct Services {
     std::shared_ptr<SaveDialog> saveDialog = std::make_shared<SaveDialog>();
     std::shared_ptr<Printer> printer = std::make_shared<Printer>();
     std::shared_ptr<Browser> browser = std::make_shared<Browser>();
+    std::shared_ptr<AdService> ads = std::make_shared<AdService>();
+    std::shared_ptr<Http> http = std::make_shared<Http>();
 };
 
 } // namespace runtime

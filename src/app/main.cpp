@@ -1,0 +1,42 @@
+#include "app/classes.h"
+#include "app/options.h"
+#include "app/package_folder.h"
+
+#include "host/shell.h"
+
+#include <QApplication>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto parsed = app::parseOptions({argv + 1, argv + argc});
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "larkspire: " << *error << '\n';
+        return 2;
+    }
+    const auto& options = std::get<app::Options>(parsed);
+    if (options.help) {
+        std::cout << app::usage();
+        return 0;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Larkspire");
+    QApplication::setDesktopFileName("larkspire");
+    const auto package = app::findPackage(QCoreApplication::applicationDirPath().toStdString());
+    if (!package) {
+        std::cerr << "larkspire: no package folder with " << app::launcherMovie << " beside "
+                  << QCoreApplication::applicationDirPath().toStdString() << '\n';
+        return 1;
+    }
+
+    host::Shell shell({.size = options.size,
+                       .fullscreen = options.fullscreen,
+                       .package = *package,
+                       .firstMovie = app::launcherMovie,
+                       .classes = app::appClasses,
+                       .started = started});
+    shell.start();
+    return QApplication::exec();
+}

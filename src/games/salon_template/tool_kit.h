@@ -1,0 +1,178 @@
+#pragma once
+
+#include "salon_template/level.h"
+
+namespace salon {
+
+/// The sounds that the kit's components make, named by what they accompany.
+struct KitSounds {
+    Effect pick;   // a tool is taken, a marker pressed, a control pressed
+    Effect drop;   // a tool is dropped on its target, a stroke is done
+    Effect light;  // a tool lights up
+    Effect rub;    // a rub tool comes into the hand, and goes back
+    Effect panel;  // a panel slides in or out
+    Effect bubble; // a thought bubble opens
+    Effect dim;    // the screen dims for a wait or a chooser
+};
+
+/// The tool in hand: the main timeline's `dragMc`. Its frame is the tool (1 the empty hand); its child `hitMc` is
+/// the working end that every touch test uses.
+class Cursor {
+public:
+    /// Off the stage's right edge while parked.
+    static constexpr double parkedX = 2800;
+
+    explicit Cursor(Shell& shell) : shell_(shell) {}
+
+    int frame() { return clip().frame(); }
+    bool shows(int tool) { return frame() == tool; }
+    /// The tool follows the pointer in place of the system pointer.
+    void take(int tool);
+    /// The tool follows the pointer beside the system pointer, for tracing.
+    void trace(int tool);
+    /// Back to the empty hand, parked, the system pointer shown.
+    void release();
+    /// Whether the working end's box overlaps the part's box; a part not there touches nothing.
+    bool touches(std::string_view part);
+    runtime::Clip& clip() { return shell_.part("dragMc"); }
+
+private:
+    void follow(int tool);
+
+    Shell& shell_;
+};
+
+/// A tool button, or a single-slot panel that offers one tool at a time. Its frame is its state: 1 idle, 2 ready,
+/// 3 in use, 4 ready again; a panel's later tools are ready on its frames 5, 7, 9 and 11.
+class Icon {
+public:
+    Icon(Shell& shell, std::string_view name) : shell_(shell), name_(name) {}
+
+    std::string_view name() const { return name_; }
+    runtime::Clip& clip() { return shell_.part(name_); }
+    /// Lit and pressable: ready, the hand pointer on, growing under the pointer.
+    void arm(int ready = 2);
+    /// Back to idle.
+    void putBack() { clip().gotoAndStop(1); }
+    /// Ready for its second use, or a panel's next tool.
+    void readyAgain(int frame = 4);
+    /// Whether a press on this object picks it now.
+    bool pressedReady(const runtime::Event& event, int ready);
+    /// In use: it takes no more presses.
+    void use();
+
+private:
+    Shell& shell_;
+    std::string_view name_;
+};
+
+/// A clip whose frame shows one marker at a time; each marker is a named child, a drop zone or a press zone.
+class Marker {
+public:
+    Marker(Shell& shell, std::string_view name) : shell_(shell), name_(name) {}
+
+    void show(int frame) { shell_.part(name_).gotoAndStop(frame); }
+    void clear() { show(1); }
+    bool shows(int frame) { return shell_.part(name_).frame() == frame; }
+    /// Shows a press zone and arms it; it stays armed, the frame test stops a second use.
+    void arm(int frame, std::string_view zone);
+
+private:
+    Shell& shell_;
+    std::string_view name_;
+};
+
+/// A rub: the tool moved over its target advances the target, and the companions with it, one frame a counted
+/// move, until the target reaches its limit. Moves count whether or not the pointer is pressed.
+struct Rub {
+    /// The cursor frame of the tool.
+    int tool = 0;
+    std::string_view target;
+    /// The target advances only below this frame.
+    int limit = 180;
+    std::vector<std::string_view> companions;
+    /// Told on every move with the tool in hand whether the move counted.
+    std::function<void(bool counted)> feedback;
+};
+
+/// A gesture from a guide's start marker `arrowhit1` to its end marker `arrowhit4`, drawn with the tracing cursor
+/// in one movement. Its stage: 0 idle, 1 started, 2 the end reached, 3 done; its armed flag is set by a press.
+class Stroke {
+public:
+    struct Values {
+        std::string_view guide;
+        int tracingFrame = 39;
+    };
+    /// What a finished stroke does, by the guide's frame.
+    using Done = std::function<void(int guideFrame)>;
+
+    Stroke(Shell& shell, Values values) : shell_(shell), values_(values) {}
+
+    int stage() const { return stage_; }
+    bool armed() const { return armed_; }
+    void reset();
+    /// Shows the guide's path and puts the tracing cursor in hand.
+    void offer(int guideFrame);
+    /// The rules that draw it, for the level's press, release and move handlers.
+    Rule arming();
+    Rule letGo();
+    Rule tracing(Done done);
+    /// Clears the guide and the state after a stroke.
+    void finish();
+
+private:
+    bool tracingNow();
+
+    Shell& shell_;
+    Values values_;
+    int stage_ = 0;
+    bool armed_ = false;
+};
+
+/// A level made of the kit: steps, pointer rules built from tools, markers, rubs and strokes, and the components
+/// that show what comes next.
+class ToolLevel : public Level {
+public:
+    ToolLevel(Shell& shell, std::string screen, KitSounds sounds) : Level(shell, std::move(screen)), sounds_(sounds) {}
+
+protected:
+    /// Lights the icon with its sound.
+    void light(Icon& icon, int ready = 2);
+    /// Every drop also clears this marker.
+    void clearOnDrop(Marker& marker) { dropMarker_ = &marker; }
+
+    /// A press that picks the icon on its ready frame: it goes in use and the tool comes into the hand.
+    Rule pick(Icon& icon, int ready, int tool, std::function<void()> then = {});
+    /// A release with the tool in hand over the target: the tool leaves the hand, the marker clears, and the
+    /// effect follows. A release anywhere else keeps the tool in hand.
+    Rule drop(int tool, std::string_view target, std::function<void()> effect);
+    /// The same over a marked part, which must show its marked frame 2.
+    Rule dropOnMarked(int tool, std::string_view target, std::function<void()> effect);
+    /// A press on an armed zone of the marker while it shows `frame`.
+    Rule pressZone(Marker& marker, int frame, std::string_view zone, std::function<void()> effect);
+    /// A press on a control while its hand pointer is on.
+    Rule press(std::string_view control, std::function<void()> effect);
+    Rule rub(const Rub& rub);
+
+    /// A thought bubble: frame 2, zooming in.
+    void openBubble(std::string_view bubble);
+    void closeBubble(std::string_view bubble) { part(bubble).gotoAndStop(1); }
+    /// A dimmed screen behind a wait or a chooser.
+    void dim(std::string_view overlay);
+    void undim(std::string_view overlay) { fadeOut(part(overlay)); }
+    /// A single-slot or page panel comes in on `frame`.
+    void slideIn(std::string_view panel, int frame, double x);
+    /// A level-done banner comes in; its button leaves the screen.
+    void showBanner(std::string_view banner, GridPoint from);
+
+    const KitSounds& sounds() const { return sounds_; }
+    Cursor cursor{shell_};
+
+private:
+    Rule dropWhen(int tool, std::string_view target, std::optional<int> marked, std::function<void()> effect);
+
+    KitSounds sounds_;
+    Marker* dropMarker_ = nullptr;
+};
+
+} // namespace salon

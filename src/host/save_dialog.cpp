@@ -1,0 +1,48 @@
+#include "host/save_dialog.h"
+
+#include <QFileDialog>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace host {
+
+bool writeWhole(const QString& path, const runtime::Bytes& bytes, QString& why) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = file.errorString();
+        return false;
+    }
+    // On a full disk `commit` has been seen to succeed over a cut file: every byte must be out before it is called.
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
+        why = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        why = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QtSaveDialog::QtSaveDialog(QWidget* parent, Report report) : parent_(parent), report_(std::move(report)) {}
+
+void QtSaveDialog::save(const runtime::Bytes& bytes, const std::string& defaultName) {
+    auto* dialog = new QFileDialog(parent_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(QFileDialog::tr("JPEG pictures (*.jpg *.jpeg)"));
+    dialog->setDefaultSuffix("jpg");
+    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    dialog->selectFile(QString::fromStdString(defaultName));
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [bytes, report = report_](const QString& path) {
+        QString why;
+        if (!writeWhole(path, bytes, why) && report)
+            report("could not save " + path.toStdString() + ": " + why.toStdString());
+    });
+    dialog->open();
+}
+
+} // namespace host

@@ -1,0 +1,227 @@
+#include "host/shell.h"
+
+#include "host/ads/house_ads.h"
+#include "host/application.h"
+#include "host/audio/sdl_audio_out.h"
+#include "host/browser.h"
+#include "host/frame_loop.h"
+#include "host/printer.h"
+#include "host/save_dialog.h"
+#include "host/window.h"
+#include "host/window_size.h"
+#include "package/folder_package.h"
+#include "render/frame_image.h"
+#include "render/imaging.h"
+#include "render/renderer.h"
+#include "runtime/player.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <iostream>
+#include <random>
+
+namespace host {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Room that a window manager's frame takes around a window, before the window shows what it really is.
+constexpr runtime::Size frameAllowance{16, 48};
+
+runtime::Size sizeFor(const Shell::Setup& setup) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize whole = screen != nullptr ? screen->size() : QSize(defaultWindow.width, defaultWindow.height);
+    const QSize available = screen != nullptr ? screen->availableSize() : whole;
+    return windowSize(setup.size, setup.fullscreen, {whole.width(), whole.height()},
+                      {available.width(), available.height()}, frameAllowance);
+}
+
+/// Answers of the package run on Qt's event loop, which is the games' thread.
+void postToEventLoop(std::function<void()> job) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(job), Qt::QueuedConnection);
+}
+
+/// Hands each movie that loads to the renderer, to decode its pictures before they are needed.
+class PrefetchingPackage : public runtime::Package {
+public:
+    PrefetchingPackage(std::shared_ptr<runtime::Package> inner, std::weak_ptr<render::Renderer> renderer)
+        : inner_(std::move(inner)), renderer_(std::move(renderer)) {}
+
+    void loadPicture(const std::string& path, const std::function<void(runtime::PicturePtr)>& done) override {
+        inner_->loadPicture(path, done);
+    }
+
+    void loadMovie(const std::string& path, const std::function<void(runtime::LibraryPtr)>& done) override {
+        inner_->loadMovie(path, [renderer = renderer_, done](runtime::LibraryPtr library) {
+            if (const auto shared = renderer.lock(); shared && library)
+                shared->prefetch(*library);
+            done(std::move(library));
+        });
+    }
+
+private:
+    std::shared_ptr<runtime::Package> inner_;
+    std::weak_ptr<render::Renderer> renderer_;
+};
+
+/// Figures for measuring the shell: when the first frames were painted, and what a tick and a paint cost.
+class Timing {
+public:
+    explicit Timing(Clock::time_point started)
+        : started_(started), on_(qEnvironmentVariableIsSet("LARKSPIRE_TIMING")) {}
+
+    void painted(double tickMs, double paintMs, std::size_t rects) {
+        if (!on_)
+            return;
+        const double since = std::chrono::duration<double, std::milli>(Clock::now() - started_).count();
+        if (rects > 0 && early_ < 12) {
+            ++early_;
+            std::cerr << "timing: painted " << rects << " patches at " << since << " ms since start\n";
+        }
+        ++count_;
+        tickTotal_ += tickMs;
+        paintTotal_ += paintMs;
+        worst_ = std::max(worst_, tickMs + paintMs);
+        if (count_ == 120) {
+            std::cerr << "timing: over 120 frames, tick " << tickTotal_ / count_ << " ms, paint "
+                      << paintTotal_ / count_ << " ms on average, tick and paint at most " << worst_ << " ms\n";
+            count_ = 0;
+            tickTotal_ = paintTotal_ = worst_ = 0;
+        }
+    }
+
+private:
+    Clock::time_point started_;
+    bool on_;
+    int early_ = 0;
+    int count_ = 0;
+    double tickTotal_ = 0;
+    double paintTotal_ = 0;
+    double worst_ = 0;
+};
+
+double millisecondsSince(Clock::time_point then) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - then).count();
+}
+
+} // namespace
+
+struct Shell::Parts {
+    explicit Parts(Setup given)
+        : setup(std::move(given)), size(sizeFor(setup)), window(size),
+          renderer(std::make_shared<render::Renderer>(size)), loop([this](std::int64_t ms) { advance(ms); }),
+          timing(setup.started) {}
+
+    ~Parts() {
+        if (ads)
+            ads->detach();
+        player.reset();
+    }
+
+    runtime::Services services() {
+        runtime::Services made;
+        made.application = application;
+        made.package = std::make_shared<PrefetchingPackage>(
+            std::make_shared<package::FolderPackage>(setup.package, postToEventLoop), renderer);
+        made.audio = std::make_shared<SdlAudioOut>();
+        made.imaging = std::make_shared<render::QtImaging>(renderer->pictures());
+        made.saveDialog =
+            std::make_shared<QtSaveDialog>(&window, [this](const std::string& line) { application->debug(line); });
+        made.printer = std::make_shared<QtPrinter>(loop, &window);
+        made.browser = std::make_shared<DesktopBrowser>();
+        return made;
+    }
+
+    void advance(std::int64_t milliseconds) {
+        const Clock::time_point before = Clock::now();
+        player->advance(runtime::Duration(static_cast<double>(milliseconds)));
+        const double tickMs = millisecondsSince(before);
+        paint(tickMs);
+    }
+
+    void paint(double tickMs = 0) {
+        const Clock::time_point before = Clock::now();
+        const std::vector<runtime::Rect> changed = renderer->paint(player->stage());
+        QRect area;
+        for (const runtime::Rect& rect : changed)
+            area |= QRectF(rect.x, rect.y, rect.width, rect.height).toAlignedRect();
+        window.show(&render::frameImage(*renderer), area);
+        if (const bool shown = player->pointerShown(); shown != pointerShown) {
+            pointerShown = shown;
+            window.setPointerShown(shown);
+        }
+        timing.painted(tickMs, millisecondsSince(before), changed.size());
+    }
+
+    void pointer(PointerAction action, runtime::Point at) {
+        switch (action) {
+        case PointerAction::down:
+            if (!ads->takePointerDown(at))
+                player->pointerDown(at);
+            break;
+        case PointerAction::move:
+            if (!ads->takePointerMove(at))
+                player->pointerMove(at);
+            break;
+        case PointerAction::up:
+            if (!ads->takePointerUp(at))
+                player->pointerUp(at);
+            break;
+        }
+        // What the pointer changed is shown at once, not at the next tick.
+        paint();
+    }
+
+    void key(runtime::DeviceKey key) {
+        if (!ads->takeKey(key))
+            player->key(key);
+        paint();
+    }
+
+    Setup setup;
+    runtime::Size size;
+    Window window;
+    std::shared_ptr<render::Renderer> renderer;
+    FrameLoop loop;
+    Timing timing;
+    std::shared_ptr<QtApplication> application = std::make_shared<QtApplication>();
+    std::shared_ptr<HouseAds> ads;
+    std::unique_ptr<runtime::Player> player;
+    bool pointerShown = true;
+};
+
+Shell::Shell(Setup setup) : parts_(std::make_unique<Parts>(std::move(setup))) {
+    Parts& parts = *parts_;
+    parts.ads = std::make_shared<HouseAds>();
+    parts.player = std::make_unique<runtime::Player>(parts.services(), parts.setup.classes(parts.ads),
+                                                     std::random_device{}(), parts.size);
+    parts.ads->attach(*parts.player);
+    parts.window.setHandlers(
+        {.pointer = [&parts](PointerAction action, runtime::Point at) { parts.pointer(action, at); },
+         .key = [&parts](runtime::DeviceKey key) { parts.key(key); }});
+    if (parts.setup.fullscreen)
+        parts.window.showFullScreen();
+    else
+        parts.window.QWidget::show();
+    parts.paint();
+}
+
+Shell::~Shell() = default;
+
+void Shell::start() {
+    Parts& parts = *parts_;
+    parts.player->services().package->loadMovie(parts.setup.firstMovie, [&parts](runtime::LibraryPtr library) {
+        if (!library) {
+            parts.application->debug("cannot load " + parts.setup.firstMovie + " from " + parts.setup.package.string());
+            parts.application->exit(1);
+            return;
+        }
+        parts.player->start(std::move(library));
+        parts.paint();
+        parts.loop.start();
+    });
+}
+
+} // namespace host

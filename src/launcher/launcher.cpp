@@ -1,0 +1,159 @@
+#include "launcher/launcher.h"
+
+#include "launcher/layout.h"
+
+#include "runtime/display/stage.h"
+#include "runtime/movie.h"
+#include "runtime/player.h"
+
+namespace launcher {
+namespace {
+
+using runtime::DisplayObject;
+using runtime::EventType;
+
+void place(DisplayObject& object, const runtime::Pose& pose) {
+    object.setX(pose.x);
+    object.setY(pose.y);
+    object.setScaleX(pose.scaleX);
+    object.setScaleY(pose.scaleY);
+}
+
+/// Stretches the object to this size, whatever it was drawn at.
+void resize(DisplayObject& object, double width, double height) {
+    const runtime::Rect drawn = object.bounds(object);
+    object.setScaleX(width / drawn.width);
+    object.setScaleY(height / drawn.height);
+}
+
+runtime::Rect drawnBox(const DisplayObject& object) {
+    return object.bounds(object);
+}
+
+} // namespace
+
+Main::Main(std::shared_ptr<runtime::AdService> ads, LauncherSettings settings)
+    : settings_(std::move(settings)), ads_(std::move(ads), settings_.ads) {}
+
+void Main::setUp() {
+    // Both frames only stop: the launcher stays on its first.
+    script(1, [this] { stop(); });
+    script(2, [this] { stop(); });
+    screen_ = stage()->size();
+    movie()->onStage(EventType::keyDown, runtime::Handler(this, &Main::deviceKey));
+    buildMenu();
+}
+
+void Main::buildMenu() {
+    // A loader loads for the movie it stands in, so each is put in place before it starts.
+    auto background = std::make_shared<runtime::Loader>();
+    place(*background, backgroundPose(screen_));
+    addChild(background);
+    background->loadPicture("image_background/background3.png");
+
+    addIcons();
+    addExitButton();
+    ads_.showBanner();
+    ads_.loadInterstitial();
+
+    bannerStrip_ = movie()->make(bannerStripClass);
+    bannerPlaceholder_ = movie()->make(bannerPlaceholderClass);
+    raiseBannerBand();
+}
+
+void Main::addIcons() {
+    const std::vector<runtime::Pose> places = iconGrid(settings_.icons.size(), screen_);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        auto icon = std::make_shared<DisplayObject>();
+        addChild(icon);
+        icon->setButtonMode(true);
+        auto picture = std::make_shared<runtime::Loader>();
+        icon->addChild(picture);
+        picture->loadPicture("image_main/" + settings_.icons[i]);
+        place(*icon, places[i]);
+        picture->on(EventType::click, [this, file = settings_.icons[i]](runtime::Event&) { iconTapped(file); });
+    }
+}
+
+void Main::addExitButton() {
+    std::shared_ptr<runtime::Clip> exit = movie()->make(exitButtonClass);
+    addChild(exit);
+    const runtime::Rect drawn = drawnBox(*exit);
+    place(*exit, exitButtonPose(screen_, drawn.width, drawn.height));
+    exit->on(EventType::click, runtime::Handler(this, &Main::exitApp));
+}
+
+/// The strip covers the top of what lies under the banner band, the menu or a game; the placeholder fills the
+/// band. Both reach past the right edge and stand above everything else.
+void Main::raiseBannerBand() {
+    addChild(bannerStrip_);
+    resize(*bannerStrip_, screen_.width + bannerOverhang, bannerStripHeight);
+    bannerStrip_->moveTo({0, bannerHeight});
+    addChild(bannerPlaceholder_);
+    resize(*bannerPlaceholder_, screen_.width + bannerOverhang, bannerHeight);
+    bannerPlaceholder_->moveTo({0, 0});
+}
+
+void Main::iconTapped(const std::string& icon) {
+    if (state_ != State::menu)
+        return;
+    const bool ready = ads_.interstitialReady();
+    path_ = icon;
+    if (!ready) {
+        openGame();
+        return;
+    }
+    ads_.showInterstitial();
+    state_ = State::grace;
+    movie()->after(interstitialGraceDelay, [this] { openGame(); });
+}
+
+void Main::openGame() {
+    state_ = State::open;
+    // Each opening adds a reload timer of its own, which runs out its two ticks whether or not its game is still
+    // open.
+    movie()->every(
+        interstitialReloadPeriod, [this] { ads_.loadInterstitial(); }, interstitialReloads);
+    closeButton_ = movie()->make(closeButtonClass);
+    place(*game_, gameAreaPose(screen_));
+    addChild(game_);
+    game_->load(movieFileForIcon(path_));
+    addChild(closeButton_);
+    const runtime::Rect drawn = drawnBox(*closeButton_);
+    place(*closeButton_, closeButtonPose(screen_, drawn.width, drawn.height));
+    closeButton_->on(EventType::click, runtime::Handler(this, &Main::closeGame));
+    // The band goes back on top, over the top of the game area. It is the same pair as at start, not a new one
+    // each time, so that openings leave nothing behind.
+    raiseBannerBand();
+}
+
+void Main::closeGame() {
+    ads_.loadInterstitial();
+    movie()->player().stopAllSounds();
+    game_->unload();
+    removeChild(*game_);
+    removeChild(*closeButton_);
+    closeButton_.reset();
+    state_ = State::menu;
+}
+
+void Main::exitApp() {
+    movie()->player().stopAllSounds();
+    movie()->services().application->exit(0);
+}
+
+void Main::deviceKey(runtime::Event& event) {
+    movie()->player().stopAllSounds();
+    if (event.key != runtime::DeviceKey::other)
+        exitApp();
+}
+
+void registerLauncher(runtime::ClassRegistry& classes, std::shared_ptr<runtime::AdService> ads,
+                      LauncherSettings settings) {
+    classes.movie(std::string(Main::className))
+        .add(std::string(Main::className), [ads = std::move(ads), settings = std::move(settings)] {
+            return std::static_pointer_cast<runtime::Clip>(std::make_shared<Main>(ads, settings));
+        });
+}
+
+} // namespace launcher

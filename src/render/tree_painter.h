@@ -1,0 +1,44 @@
+#pragma once
+
+#include "render/picture_cache.h"
+#include "runtime/display/display_object.h"
+
+#include <QPainter>
+
+namespace render {
+
+/// What a subtree covers in device pixels, halos of glows included; empty when it draws nothing.
+QRectF deviceBounds(const runtime::DisplayObject& object, const runtime::Matrix& toDevice);
+
+/// Paints display objects with a QPainter whose own transform is the identity. Matrices are from the object's
+/// units to the device's pixels.
+class TreePainter {
+public:
+    /// `stageToDevice` places masks, which may stand anywhere in the tree.
+    TreePainter(PictureCache& pictures, const runtime::Matrix& stageToDevice)
+        : pictures_(pictures), stageToDevice_(stageToDevice) {}
+
+    /// The object, unless it is hidden or serves as a mask, and what it holds; only what meets `cull` is painted.
+    void paint(QPainter& painter, const runtime::DisplayObject& object, const runtime::Matrix& toDevice, double alpha,
+               const QRect& cull);
+    /// The same whatever its visibility, for an object drawn on its own.
+    void paintItself(QPainter& painter, const runtime::DisplayObject& object, const runtime::Matrix& toDevice,
+                     const QRect& cull);
+
+private:
+    static bool needsLayer(const runtime::DisplayObject& object);
+    void paintDirectly(QPainter& painter, const runtime::DisplayObject& object, const runtime::Matrix& toDevice,
+                       double alpha, const QRect& cull);
+    void paintLayer(QPainter& painter, const runtime::DisplayObject& object, const runtime::Matrix& toDevice,
+                    double alpha, const QRect& cull);
+    void paintContent(QPainter& painter, const runtime::DisplayObject& object, const runtime::Matrix& toDevice,
+                      double alpha);
+    void paintPicture(QPainter& painter, const runtime::PicturePtr& picture, const runtime::Matrix& toDevice,
+                      double alpha);
+    QImage maskLayer(const runtime::DisplayObject& mask, const QRect& area);
+
+    PictureCache& pictures_;
+    runtime::Matrix stageToDevice_;
+};
+
+} // namespace render

@@ -1,0 +1,75 @@
+#include "salon_stand.h"
+
+#include <algorithm>
+
+namespace salon::testing {
+namespace {
+
+struct Job : PrintJob {
+    Recorder& recorder;
+    Size size;
+    explicit Job(Recorder& recorder, Size size) : recorder(recorder), size(size) {}
+    Size pageSize() const override { return size; }
+    void addPage(Bitmap) override {}
+    void send() override { ++recorder.pagesSent; }
+};
+
+} // namespace
+
+std::unique_ptr<PrintJob> Recorder::start() {
+    if (!page)
+        return nullptr;
+    return std::make_unique<Job>(*this, *page);
+}
+
+std::vector<std::string> Recorder::playing() const {
+    std::vector<std::string> names;
+    for (const auto& [id, voice] : voices)
+        if (std::ranges::find(stopped, id) == stopped.end())
+            names.push_back(voice.sound->name());
+    return names;
+}
+
+PicturePtr inked(Rect box) {
+    Picture picture = Picture::of(Bitmap{{2, 2}, std::vector<std::uint32_t>(4, 0xFF000000)});
+    picture.bounds = box;
+    return std::make_shared<const Picture>(std::move(picture));
+}
+
+Placement picture(std::string name, Rect box, FrameSpan on) {
+    return {.name = std::move(name), .content = inked(box), .spans = {on}};
+}
+
+Placement area(std::string name, Rect box, FrameSpan on) {
+    return {.name = std::move(name), .content = Fill{.box = box}, .spans = {on}};
+}
+
+Placement clip(std::string name, std::size_t definition, FrameSpan on, Point at) {
+    Placement placement{.name = std::move(name), .content = NestedClip{.definition = definition}, .spans = {on}};
+    placement.pose.x = at.x;
+    placement.pose.y = at.y;
+    return placement;
+}
+
+SalonStand::SalonStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::vector<std::string> sounds)
+    : player_(services(), std::move(classes), 3, {800, 600}) {
+    auto library = std::make_shared<Library>();
+    library->mainClass = clips.front().className;
+    library->clips = std::move(clips);
+    for (std::string& name : sounds)
+        library->sounds.push_back(
+            std::make_shared<runtime::Sound>(std::move(name), 44100, Bytes{}, [](const Bytes&) { return Samples{}; }));
+    player_.start(library);
+}
+
+Services SalonStand::services() {
+    Services services;
+    services.application = recorder;
+    services.audio = recorder;
+    services.imaging = recorder;
+    services.saveDialog = recorder;
+    services.printer = recorder;
+    return services;
+}
+
+} // namespace salon::testing

@@ -1,0 +1,166 @@
+#include "puppet/puppet.h"
+
+#include "launcher/launcher.h"
+#include "launcher/layout.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace puppet {
+namespace {
+
+using runtime::ClipDefinition;
+using runtime::Fill;
+using runtime::Placement;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+/// Answers at once, from libraries made here.
+class MemoryPackage : public runtime::Package {
+public:
+    std::map<std::string, runtime::LibraryPtr> movies;
+
+    void loadPicture(const std::string& /*path*/, const std::function<void(runtime::PicturePtr)>& done) override {
+        runtime::Bitmap ink{{512, 512}, std::vector<std::uint32_t>(512 * 512, 0xFF996633)};
+        done(std::make_shared<runtime::Picture>(runtime::Picture::of(std::move(ink))));
+    }
+    void loadMovie(const std::string& path, const std::function<void(runtime::LibraryPtr)>& done) override {
+        const auto found = movies.find(path);
+        done(found == movies.end() ? nullptr : found->second);
+    }
+};
+
+Placement box(std::string name, runtime::Rect area) {
+    return {.name = std::move(name), .content = Fill{area, 0xFF000000}, .spans = {{1, 10}}};
+}
+
+Placement nested(std::string name, std::size_t definition, double x = 0) {
+    return {.name = std::move(name), .content = runtime::NestedClip{definition}, .spans = {{1, 10}}, .pose = {.x = x}};
+}
+
+runtime::LibraryPtr launcherMovie() {
+    auto library = std::make_shared<runtime::Library>();
+    library->mainClass = "Main";
+    const auto tile = [](std::string name) {
+        return ClipDefinition{.className = std::move(name), .placements = {box("", {0, 0, 60, 60})}};
+    };
+    library->clips = {{.className = "Main", .frameCount = 2}, tile("Q"), tile("S2"), tile("N"), tile("ad")};
+    return library;
+}
+
+/// A game whose main object holds a deeper marker, then an arm with a marker of the same name one level down, and
+/// a cover in front of the arm's left half.
+runtime::LibraryPtr gameMovie() {
+    auto library = std::make_shared<runtime::Library>();
+    library->mainClass = "Game";
+    library->clips = {
+        {.className = "Game",
+         .frameCount = 10,
+         .labels = {{"start", 1}, {"later", 5}},
+         .stops = {10},
+         .placements = {box("back", {0, 0, 800, 600}), nested("deep", 2), nested("arrMc", 1, 100),
+                        box("cover", {90, 0, 60, 110})}},
+        {.className = "Arm", .placements = {box("hitEc1", {0, 0, 100, 100})}},
+        {.className = "Deep", .placements = {nested("inner", 3)}},
+        {.className = "Inner", .placements = {box("hitEc1", {500, 500, 10, 10})}},
+    };
+    library->sounds = {std::make_shared<runtime::Sound>("tune", runtime::sampleRate, runtime::Bytes{},
+                                                        [](const runtime::Bytes&) { return runtime::Samples{}; })};
+    return library;
+}
+
+AppParts tinyApp() {
+    auto package = std::make_shared<MemoryPackage>();
+    package->movies["movies/launcher.movie"] = launcherMovie();
+    package->movies["movies/Larkspire1.png.movie"] = gameMovie();
+    return {
+        .classes =
+            [](std::shared_ptr<runtime::AdService> ads) {
+                runtime::ClassRegistry classes;
+                launcher::registerLauncher(classes, std::move(ads), {});
+                classes.movie("Game").add("Game", [](runtime::Clip& game) { game.movie()->play("tune"); });
+                return classes;
+            },
+        .package = [package](const std::filesystem::path&, const DeferredPackage::Post&) { return package; },
+        .imaging = std::make_shared<runtime::Imaging>(),
+        .paint = [](const runtime::Stage&) { return runtime::Bitmap{}; },
+        .writePng = [](const runtime::Bitmap&, const std::filesystem::path&) { return true; },
+        .launcherMovie = "movies/launcher.movie",
+    };
+}
+
+class PuppetTest : public ::testing::Test {
+protected:
+    std::string say(std::string_view line) { return puppet.answer(line).dump(); }
+
+    void tapFirstIcon() {
+        const runtime::Pose icon = launcher::iconGrid(4, {1280, 720})[0];
+        say("press " + std::to_string(icon.x + 10) + " " + std::to_string(icon.y + 10));
+        say("release " + std::to_string(icon.x + 10) + " " + std::to_string(icon.y + 10));
+    }
+
+    Puppet puppet{Options{.ads = false}, tinyApp()};
+};
+
+TEST_F(PuppetTest, OpensAGameByPointerAndFindsItsObjectsBreadthFirst) {
+    EXPECT_THAT(say("log"), HasSubstr(R"("ad banner", "ad load")"));
+    EXPECT_EQ(say("get movie"), "null");
+    const std::string menu = say("stats");
+
+    tapFirstIcon();
+    EXPECT_EQ(say("wait 0"), "{}");
+    EXPECT_EQ(say("get movie"), R"({"frame": 1, "label": "start", "shown": true, "alpha": 1, "x": 0, "y": 0, )"
+                                R"("buttonMode": false, "children": 4, "bounds": [0, 70, 1280, 650], "text": null})");
+    // The marker in the arm, one level down, comes before the one two levels down.
+    EXPECT_THAT(say("get movie.hitEc1"), HasSubstr(R"("bounds": [160, 70, 160, 108.33333333333333])"));
+    EXPECT_THAT(say("get movie.deep.hitEc1"), HasSubstr(R"("bounds": [800, 611.666)"));
+    EXPECT_THAT(say("get movie.#3"), HasSubstr(R"("bounds": [144, 70, 96, 119.16)"));
+    EXPECT_EQ(say("get movie.nothing"), "null");
+    EXPECT_EQ(say("get movie.#9"), "null");
+
+    // The cover hides the marker's left half, so the spot is in its right half.
+    const std::string spot = say("spot movie.hitEc1");
+    double x = 0;
+    double y = 0;
+    ASSERT_EQ(std::sscanf(spot.c_str(), "[%lf, %lf]", &x, &y), 2) << spot;
+    EXPECT_GE(x, 240);
+    EXPECT_LT(x, 320);
+    EXPECT_GE(y, 70);
+    EXPECT_LT(y, 178.4);
+    EXPECT_EQ(say("spot movie.cover"), "[192, 129]");
+
+    EXPECT_THAT(say("log"), HasSubstr(R"("sound tune")"));
+    // The close button stands in the bottom-left corner.
+    say("press 10 710");
+    say("release 10 710");
+    EXPECT_EQ(say("get movie"), "null");
+    EXPECT_EQ(say("stats"), menu);
+    EXPECT_EQ(say("key back"), "{}");
+    EXPECT_THAT(say("log"), HasSubstr(R"("exit 0")"));
+}
+
+TEST_F(PuppetTest, WaitRunsTheGamesTicks) {
+    tapFirstIcon();
+    say("wait 0");
+    say("wait 1000");
+    EXPECT_THAT(say("get movie"), HasSubstr(R"("frame": 10, "label": "later")"));
+    EXPECT_THAT(say("jump 3"), HasSubstr("error"));
+}
+
+TEST(PuppetAds, AnInterstitialArrivesAndShowsBeforeTheGameOpens) {
+    Puppet puppet{Options{}, tinyApp()};
+    puppet.answer("wait 3000");
+    puppet.answer("log");
+    const runtime::Pose icon = launcher::iconGrid(4, {1280, 720})[0];
+    puppet.run(Pointer{Pointer::Kind::press, {icon.x + 10, icon.y + 10}});
+    puppet.run(Pointer{Pointer::Kind::release, {icon.x + 10, icon.y + 10}});
+    EXPECT_EQ(puppet.answer("log").dump(), R"(["ad interstitial"])");
+    puppet.answer("wait 750");
+    EXPECT_EQ(puppet.answer("get movie").dump(), "null");
+    puppet.answer("wait 50");
+    EXPECT_NE(puppet.answer("get movie").dump(), "null");
+}
+
+} // namespace
+} // namespace puppet

@@ -1,0 +1,96 @@
+#include "render/imaging.h"
+
+#include "fixture.h"
+#include "render/jpeg.h"
+#include "render/picture_cache.h"
+
+namespace {
+
+using namespace render_test;
+
+TEST(QtImaging, DrawsAnObjectInItsOwnUnitsWhateverItsPlaceScaleAlphaAndVisibility) {
+    render::PictureCache pictures;
+    render::QtImaging imaging(pictures);
+    auto root = std::make_shared<DisplayObject>();
+    auto scene = std::make_shared<DisplayObject>();
+    scene->moveTo({300, 200});
+    scene->setScale(3);
+    scene->setAlpha(0.2);
+    scene->hide();
+    scene->addChild(fill({0, 0, 10, 10}, 0xFFFF0000));
+    auto far = fill({0, 0, 10, 10}, 0xFF0000FF);
+    far->moveTo({30, 0});
+    scene->addChild(far);
+    root->addChild(scene);
+
+    const runtime::Bitmap bitmap = imaging.draw(*scene, runtime::Matrix::scaling(2, 2), {50, 30}, runtime::white);
+    ASSERT_EQ(bitmap.size, (runtime::Size{50, 30}));
+    EXPECT_TRUE(near(colourAt(bitmap, 1, 1), 0xFFFF0000));
+    EXPECT_TRUE(near(colourAt(bitmap, 19, 19), 0xFFFF0000));
+    EXPECT_TRUE(near(colourAt(bitmap, 25, 10), runtime::white)) << "the background shows where it draws nothing";
+    EXPECT_TRUE(near(colourAt(bitmap, 25, 25), runtime::white));
+    EXPECT_TRUE(imaging.draw(*scene, {}, {0, 10}, runtime::white).pixels.empty());
+}
+
+TEST(QtImaging, PlacesAMaskThatStandsElsewhereInTheTree) {
+    render::PictureCache pictures;
+    render::QtImaging imaging(pictures);
+    auto root = std::make_shared<DisplayObject>();
+    auto scene = std::make_shared<DisplayObject>();
+    scene->moveTo({100, 100});
+    auto picture = fill({0, 0, 40, 20}, 0xFF00FF00);
+    scene->addChild(picture);
+    auto mask = fill({0, 0, 20, 20}, 0xFF000000);
+    mask->moveTo({100, 100});
+    root->addChild(scene);
+    root->addChild(mask);
+    picture->setMask(mask.get());
+
+    const runtime::Bitmap bitmap = imaging.draw(*scene, {}, {40, 20}, runtime::transparent);
+    EXPECT_TRUE(near(colourAt(bitmap, 5, 5), 0xFF00FF00));
+    EXPECT_TRUE(near(colourAt(bitmap, 30, 5), runtime::transparent));
+}
+
+TEST(QtImaging, EncodesBaselineJpeg) {
+    render::PictureCache pictures;
+    render::QtImaging imaging(pictures);
+    const runtime::Bitmap bitmap{{8, 8}, std::vector<std::uint32_t>(64, 0xFF336699)};
+    EXPECT_TRUE(render::isBaselineJpeg(imaging.encodeJpeg(bitmap, 100)));
+}
+
+TEST(PictureCache, KeepsWithinItsBudgetDroppingTheLeastRecentlyUsed) {
+    // Each picture decodes to 40 by 40 pixels, 6400 bytes; the budget holds two.
+    render::PictureCache cache({.decoded = 13000, .scaled = 13000});
+    const auto first = solidPicture({0, 0, 20, 20}, 0xFFFF0000);
+    const auto second = solidPicture({0, 0, 20, 20}, 0xFF00FF00);
+    const auto third = solidPicture({0, 0, 20, 20}, 0xFF0000FF);
+    cache.decoded(first);
+    cache.decoded(second);
+    cache.decoded(first);
+    cache.decoded(third);
+    EXPECT_EQ(cache.decodedCount(), 2U);
+    EXPECT_LE(cache.decodedBytes(), 13000U);
+    EXPECT_EQ(cache.decoded(third).pixel(0, 0), 0xFF0000FFU);
+}
+
+TEST(PictureCache, ScalesOnlyWhatIsAskedForAtOneSizeTwiceRunning) {
+    render::PictureCache cache;
+    const auto picture = solidPicture({0, 0, 20, 20}, 0xFFFF0000);
+    EXPECT_TRUE(cache.scaledOnceSettled(picture, {30, 30}).isNull());
+    EXPECT_TRUE(cache.scaledOnceSettled(picture, {31, 31}).isNull()) << "a size that keeps changing";
+    const QImage settled = cache.scaledOnceSettled(picture, {31, 31});
+    EXPECT_EQ(settled.size(), QSize(31, 31));
+    EXPECT_GT(cache.scaledBytes(), 0U);
+}
+
+TEST(PictureCache, DecodesAheadOfNeedInTheBackground) {
+    render::PictureCache cache;
+    std::vector<runtime::PicturePtr> pictures;
+    for (int index = 0; index < 12; ++index)
+        pictures.push_back(solidPicture({0, 0, 50, 50}, 0xFF000000 | static_cast<runtime::Colour>(index)));
+    cache.prefetch(pictures);
+    cache.settle();
+    EXPECT_EQ(cache.decodedCount(), 12U);
+}
+
+} // namespace

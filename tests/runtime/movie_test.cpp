@@ -1,0 +1,62 @@
+#include "stand.h"
+
+using namespace runtime;
+using namespace runtime::testing;
+using ::testing::ElementsAre;
+
+namespace {
+
+struct Tally {
+    int count = 0;
+};
+
+class Counter : public Clip {
+protected:
+    void setUp() override { ++movie()->state<Tally>().count; }
+};
+
+class Other : public Clip {};
+
+TEST(Classes, AMoviesOwnClassesComeBeforeTheSharedOnes) {
+    ClassRegistry classes;
+    classes.shared().add<Other>("Piece").add<Counter>("Counter");
+    classes.movie("Main").add<Counter>("Piece");
+    classes.movie("Elsewhere").add<Other>("Counter");
+    Stand stand{{{.className = "Main", .placements = {nested("a", 1), nested("b", 2)}},
+                 {.className = "Piece"},
+                 {.className = "Counter"}},
+                std::move(classes)};
+    EXPECT_NE(dynamic_cast<Counter*>(&stand.main().child("a")), nullptr);
+    EXPECT_NE(dynamic_cast<Counter*>(&stand.main().child("b")), nullptr);
+    EXPECT_EQ(typeid(stand.main()), typeid(Clip)) << "a class without code is a plain clip";
+    EXPECT_EQ(stand.movie().state<Tally>().count, 2);
+    const auto made = stand.movie().make("Piece");
+    EXPECT_EQ(stand.movie().state<Tally>().count, 3) << "a clip made by code is set up at once";
+    EXPECT_THROW(stand.movie().make("Nothing"), std::runtime_error);
+}
+
+TEST(Keys, ReachTheStage) {
+    Stand stand{{{.className = "Main"}}};
+    std::vector<DeviceKey> keys;
+    stand.movie().onStage(EventType::keyDown, {"key", [&](Event& event) { keys.push_back(event.key); }});
+    stand.player().key(DeviceKey::back);
+    stand.player().key(DeviceKey::other);
+    EXPECT_THAT(keys, ElementsAre(DeviceKey::back, DeviceKey::other));
+}
+
+TEST(PointerLook, ShowsAHandOverAButtonAndHidesWhileAMovieSaysSo) {
+    Stand stand{
+        {{.className = "Main", .placements = {nested("button", 1)}}, {.placements = {area("face", {0, 0, 100, 100})}}}};
+    stand.main().child("button").setButtonMode(true);
+    Player& player = stand.player();
+    player.pointerMove({50, 50});
+    EXPECT_TRUE(player.overButton());
+    player.pointerMove({150, 50});
+    EXPECT_FALSE(player.overButton());
+    stand.movie().hidePointer();
+    EXPECT_FALSE(player.pointerShown());
+    stand.movie().showPointer();
+    EXPECT_TRUE(player.stats().pointerShown);
+}
+
+} // namespace

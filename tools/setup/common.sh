@@ -1,0 +1,35 @@
+# Shared by ./play and ./check: installs what is missing, then configures and builds into build/.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build="$root/build"
+
+install_missing_packages() {
+    local wanted missing=()
+    wanted=$(grep -v '^\s*\(#\|$\)' "$root/tools/setup/debian-packages.txt")
+    for package in $wanted; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build_app() {
+    if [ ! -f "$build/build.ninja" ]; then
+        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DLARKSPIRE_STRICT="${LARKSPIRE_STRICT:-OFF}" >/dev/null
+    fi
+    quiet_build "$build"
+}
+
+# Builds a configured folder, showing the compiler's words only when something fails.
+quiet_build() {
+    local log="$1/last-build.log"
+    if ! cmake --build "$1" -- -j"$(nproc)" >"$log" 2>&1; then
+        grep -v '^\[[0-9]*/[0-9]*\]' "$log" >&2
+        return 1
+    fi
+}
