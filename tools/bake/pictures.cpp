@@ -11,7 +11,7 @@ namespace bake {
 namespace {
 
 /// Changes whenever the way pictures are baked changes, so that old cache entries are not used.
-constexpr std::string_view bakingVersion = "pictures 1";
+constexpr std::string_view bakingVersion = "pictures 2";
 
 std::vector<std::string> partsOf(const std::string& name) {
     std::vector<std::string> parts;
