@@ -5,10 +5,7 @@
 #include "fonts.h"
 #include "pictures.h"
 #include "rasterising.h"
-
-#ifdef LARKSPIRE_BAKES_SOUNDS
 #include "sound/sound_bake.h"
-#endif
 
 #include <algorithm>
 #include <fstream>
@@ -91,11 +88,8 @@ Fonts bakeFonts(const std::vector<Element>& files, const PictureCache& cache, No
     return fonts;
 }
 
-std::vector<runtime::SoundPtr> bakeSounds([[maybe_unused]] const Folders& folders,
-                                          [[maybe_unused]] const std::string& movie,
-                                          [[maybe_unused]] Notices* notices) {
+std::vector<runtime::SoundPtr> bakeSounds(const Folders& folders, const std::string& movie, Notices* notices) {
     std::vector<runtime::SoundPtr> sounds;
-#ifdef LARKSPIRE_BAKES_SOUNDS
     // Bake never plays them, so it has no decoder.
     const fs::path folder = folders.content / movie / "sounds";
     if (!fs::is_directory(folder))
@@ -105,7 +99,6 @@ std::vector<runtime::SoundPtr> bakeSounds([[maybe_unused]] const Folders& folder
                                                           [](const runtime::Bytes&) { return runtime::Samples{}; }));
     if (!sounds.empty() && notices)
         (*notices)["soundfont.txt"] = soundfontNotice();
-#endif
     return sounds;
 }
 
