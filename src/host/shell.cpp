@@ -38,11 +38,6 @@ runtime::Size sizeFor(const Shell::Setup& setup) {
                       {available.width(), available.height()}, frameAllowance);
 }
 
-/// Answers of the package run on Qt's event loop, which is the games' thread.
-void postToEventLoop(std::function<void()> job) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(job), Qt::QueuedConnection);
-}
-
 /// Hands each movie that loads to the renderer, to decode its pictures before they are needed.
 class PrefetchingPackage : public runtime::Package {
 public:
@@ -125,7 +120,9 @@ struct Shell::Parts {
         runtime::Services made;
         made.application = application;
         made.package = std::make_shared<PrefetchingPackage>(
-            std::make_shared<package::FolderPackage>(setup.package, postToEventLoop), renderer);
+            std::make_shared<package::FolderPackage>(setup.package,
+                                                     [this](std::function<void()> answer) { post(std::move(answer)); }),
+            renderer);
         made.audio = std::make_shared<SdlAudioOut>();
         made.imaging = std::make_shared<render::QtImaging>(renderer->pictures());
         made.saveDialog =
@@ -133,6 +130,12 @@ struct Shell::Parts {
         made.printer = std::make_shared<QtPrinter>(loop, &window);
         made.browser = std::make_shared<DesktopBrowser>();
         return made;
+    }
+
+    /// Answers of the package run on Qt's event loop, which is the games' thread, when the games are not held.
+    void post(std::function<void()> answer) {
+        QMetaObject::invokeMethod(
+            &window, [this, answer = std::move(answer)] { loop.whenRunning(answer); }, Qt::QueuedConnection);
     }
 
     void advance(std::int64_t milliseconds) {
