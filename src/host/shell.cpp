@@ -19,8 +19,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <fstream>
 #include <iostream>
 #include <random>
+#include <sstream>
+
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -61,20 +65,47 @@ private:
     std::weak_ptr<render::Renderer> renderer_;
 };
 
+double millisecondsSince(Clock::time_point then) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - then).count();
+}
+
+/// How long the process had run before `since`, from the kernel's record of its start; 0 where that is unknown.
+double processAgeAt(Clock::time_point since) {
+    std::ifstream stat("/proc/self/stat");
+    std::ifstream uptime("/proc/uptime");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    double upSeconds = 0;
+    uptime >> upSeconds;
+    // The fields after the command's name, which is in brackets and may hold spaces; the start is the 20th.
+    const std::size_t after = text.rfind(')');
+    if (after == std::string::npos || upSeconds <= 0)
+        return 0;
+    std::istringstream fields(text.substr(after + 2));
+    std::string field;
+    for (int index = 0; index < 19 && fields >> field; ++index) {
+    }
+    double startTicks = 0;
+    if (!(fields >> startTicks))
+        return 0;
+    const double ageNow = (upSeconds - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000;
+    return std::max(0.0, ageNow - millisecondsSince(since));
+}
+
 /// Figures for measuring the shell: when the first frames were painted, and what a tick and a paint cost.
 class Timing {
 public:
     explicit Timing(Clock::time_point started)
-        : started_(started), on_(qEnvironmentVariableIsSet("LARKSPIRE_TIMING")) {}
+        : started_(started), on_(qEnvironmentVariableIsSet("LARKSPIRE_TIMING")),
+          beforeStart_(on_ ? processAgeAt(started) : 0) {}
 
     void painted(double tickMs, double paintMs, std::size_t rects) {
         if (!on_)
             return;
-        const double since = std::chrono::duration<double, std::milli>(Clock::now() - started_).count();
+        const double since = beforeStart_ + millisecondsSince(started_);
         if (rects > 0 && early_ < 12) {
             ++early_;
-            std::cerr << "timing: " << since << " ms after start, painted " << rects << " patches in " << paintMs
-                      << " ms after a tick of " << tickMs << " ms\n";
+            std::cerr << "timing: " << since << " ms after the process started, painted " << rects << " patches in "
+                      << paintMs << " ms after a tick of " << tickMs << " ms\n";
         }
         ++count_;
         tickTotal_ += tickMs;
@@ -91,16 +122,13 @@ public:
 private:
     Clock::time_point started_;
     bool on_;
+    double beforeStart_;
     int early_ = 0;
     int count_ = 0;
     double tickTotal_ = 0;
     double paintTotal_ = 0;
     double worst_ = 0;
 };
-
-double millisecondsSince(Clock::time_point then) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - then).count();
-}
 
 } // namespace
 
