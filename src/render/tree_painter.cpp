@@ -127,6 +127,7 @@ void TreePainter::paintContent(QPainter& painter, const DisplayObject& object, c
     } else if (const auto* fill = std::get_if<runtime::Fill>(&content)) {
         painter.save();
         painter.setTransform(qtTransform(toDevice));
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.setOpacity(alpha);
         painter.fillRect(qtRect(fill->box), QColor::fromRgba(fill->colour));
         painter.restore();
