@@ -110,8 +110,8 @@ struct Renderer::Impl {
             return {};
         }
         QRect covered = ownCover(object, toDevice);
-        // A halo around this object spreads whatever changes below it.
-        const int reach = outerReach(object.filters());
+        // A halo of this object spreads whatever changes below it.
+        const int reach = haloReach(object.filters());
         QRegion above;
         if (reach > 0)
             std::swap(above, dirty);

@@ -20,8 +20,19 @@ public:
             root->addChild(group);
             groups_.push_back(group);
         }
+        // Pictures, drawn from copies at their size on the screen.
+        auto pictures = std::make_shared<DisplayObject>();
+        for (int p = 0; p < 3; ++p) {
+            auto picture = std::make_shared<DisplayObject>(solidPicture({0, 0, 10, 10}, colour()));
+            picture->moveTo({pick(0, 150), pick(0, 100)});
+            picture->setScale(pick(0.5, 3));
+            pictures->addChild(picture);
+        }
+        root->addChild(pictures);
+        groups_.push_back(pictures);
         groups_[1]->childAt(0)->setMask(groups_[1]->childAt(1));
         groups_[2]->setFilters({runtime::Glow{.colour = 0xFF00FF00, .blurX = 6, .blurY = 6}});
+        groups_[3]->setFilters({runtime::Glow{.colour = 0xFFFF00FF, .blurX = 4, .blurY = 4, .inner = true}});
     }
 
     void change() {
@@ -42,7 +53,12 @@ public:
             box.setAlpha(pick(0, 1));
             break;
         case 4:
-            box.setContent(runtime::Fill{{0, 0, pick(4, 40), pick(4, 40)}, colour()});
+            // A picture only moves: one whose size has just changed is drawn through a transform until it has
+            // a copy at that size, whose edges differ a little.
+            if (std::holds_alternative<runtime::Fill>(box.content()))
+                box.setContent(runtime::Fill{{0, 0, pick(4, 40), pick(4, 40)}, colour()});
+            else
+                box.moveTo({pick(0, 150), pick(0, 100)});
             break;
         case 5:
             group.setChildIndex(box, index(group.childCount()));
@@ -74,7 +90,7 @@ private:
 };
 
 TEST(Repaint, WhatIsPaintedPieceByPieceMatchesAPaintingFromScratch) {
-    for (const std::uint32_t seed : {1U, 2U, 3U}) {
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U}) {
         Scene scene(seed);
         render::Renderer kept({200, 150});
         kept.paint(*scene.root);
