@@ -5,10 +5,7 @@
 #include "fonts.h"
 #include "pictures.h"
 #include "rasterising.h"
-
-#ifdef LARKSPIRE_BAKES_SOUNDS
 #include "sound/sound_bake.h"
-#endif
 
 #include <algorithm>
 #include <fstream>
@@ -44,7 +41,10 @@ public:
 private:
     Element expandFile(const std::string& path, const ScopePtr& scope) {
         const IncludeHook includes = [this](const Element& include) { return included(include); };
-        return expand(parseFile(folders_.content / path, path), scope, includes);
+        const Element root = parseFile(folders_.content / path, path);
+        if (root.name != "clips")
+            root.fail("a file of clips is <clips>, not <" + root.name + ">");
+        return expand(root, scope, includes);
     }
 
     ScopeView included(const Element& include) {
@@ -88,11 +88,8 @@ Fonts bakeFonts(const std::vector<Element>& files, const PictureCache& cache, No
     return fonts;
 }
 
-std::vector<runtime::SoundPtr> bakeSounds([[maybe_unused]] const Folders& folders,
-                                          [[maybe_unused]] const std::string& movie,
-                                          [[maybe_unused]] Notices* notices) {
+std::vector<runtime::SoundPtr> bakeSounds(const Folders& folders, const std::string& movie, Notices* notices) {
     std::vector<runtime::SoundPtr> sounds;
-#ifdef LARKSPIRE_BAKES_SOUNDS
     // Bake never plays them, so it has no decoder.
     const fs::path folder = folders.content / movie / "sounds";
     if (!fs::is_directory(folder))
@@ -102,8 +99,19 @@ std::vector<runtime::SoundPtr> bakeSounds([[maybe_unused]] const Folders& folder
                                                           [](const runtime::Bytes&) { return runtime::Samples{}; }));
     if (!sounds.empty() && notices)
         (*notices)["soundfont.txt"] = soundfontNotice();
-#endif
     return sounds;
+}
+
+/// The sheets that the `<place picture>`s under `element` take from.
+void sheetsPlaced(const Element& element, PictureBaker& pictures, const std::string& movie,
+                  std::vector<const Sheet*>& sheets) {
+    if (element.name == "place" && element.find("picture")) {
+        const Sheet* sheet = pictures.locate(element.get("picture"), movie, element).first;
+        if (std::ranges::find(sheets, sheet) == sheets.end())
+            sheets.push_back(sheet);
+    }
+    for (const Element& child : element.children)
+        sheetsPlaced(child, pictures, movie, sheets);
 }
 
 Element movieFile(const Folders& folders, const std::string& movie) {
@@ -114,22 +122,29 @@ Element movieFile(const Folders& folders, const std::string& movie) {
     return root;
 }
 
+/// `count` numbers from an attribute, or nothing.
+std::optional<std::vector<double>> numbersOf(const Element& element, std::string_view attribute, std::size_t count) {
+    std::vector<double> numbers;
+    for (const std::string& item : splitList(element.get(attribute)))
+        if (const std::optional<double> n = toNumber(item))
+            numbers.push_back(*n);
+    if (numbers.size() != count)
+        return std::nullopt;
+    return numbers;
+}
+
 void bakeImage(const Element& image, PictureBaker& pictures, const std::string& movie, const Folders& folders) {
     const auto [sheet, id] = pictures.locate(image.get("picture"), movie, image);
-    const std::vector<std::string> box = splitList(image.get("box"));
-    const std::vector<std::string> size = splitList(image.get("size"));
-    std::vector<double> numbers;
-    for (const std::string& n : box.size() == 4 && size.size() == 2 ? box : std::vector<std::string>{})
-        numbers.push_back(toNumber(n).value_or(0));
-    for (const std::string& n : numbers.empty() ? std::vector<std::string>{} : size)
-        numbers.push_back(toNumber(n).value_or(0));
-    if (numbers.size() != 6 || numbers[2] <= 0 || numbers[3] <= 0 || numbers[4] < 1 || numbers[5] < 1 ||
-        numbers[4] > 8192 || numbers[5] > 8192)
-        image.fail("an image has a picture, a box=\"x y width height\" and a size=\"width height\"");
+    const std::optional<std::vector<double>> box = numbersOf(image, "box", 4);
+    const std::optional<std::vector<double>> size = numbersOf(image, "size", 2);
+    const auto fits = [](double pixels) { return pixels >= 1 && pixels <= 8192; };
+    if (!box || !size || (*box)[2] <= 0 || (*box)[3] <= 0 || !fits((*size)[0]) || !fits((*size)[1]) ||
+        !image.find("file"))
+        image.fail("an image has a file, a picture, a box=\"x y width height\" and a size=\"width height\"");
     const SvgDocument document(pictures.sheets().document(*sheet), sheet->root.origin);
     const runtime::Bitmap bitmap =
-        document.renderBox(Sheets::idOf(*sheet, id), {numbers[0], numbers[1], numbers[2], numbers[3]},
-                           {static_cast<int>(numbers[4]), static_cast<int>(numbers[5])});
+        document.renderBox(Sheets::idOf(*sheet, id), {(*box)[0], (*box)[1], (*box)[2], (*box)[3]},
+                           {static_cast<int>((*size)[0]), static_cast<int>((*size)[1])});
     const runtime::Bytes png = encodePng(bitmap);
     const fs::path file = folders.package / image.get("file");
     fs::create_directories(file.parent_path());
@@ -142,10 +157,15 @@ void bakeImage(const Element& image, PictureBaker& pictures, const std::string& 
 runtime::Library bakeLibrary(const Folders& folders, const std::string& movie, Notices* notices) {
     const Element root = movieFile(folders, movie);
     PictureBaker pictures(folders.content, folders.cache / "pictures");
-    // Every picture of the movie's own sheets is baked, so that one with no ink is found whether used or not.
-    for (const fs::path& sheet : filesIn(folders.content / movie / "art", ".svg"))
-        pictures.bake(pictures.sheets().load(movie + "/art/" + sheet.filename().string(), root.origin));
     const std::vector<Element> files = ClipFiles(folders, pictures).load(movie);
+    // Every picture of the movie's own sheets is baked, so that one with no ink is found whether used or not, and
+    // so is every sheet that the clips take pictures from, all at once.
+    std::vector<const Sheet*> sheets;
+    for (const fs::path& sheet : filesIn(folders.content / movie / "art", ".svg"))
+        sheets.push_back(&pictures.sheets().load(movie + "/art/" + sheet.filename().string(), root.origin));
+    for (const Element& file : files)
+        sheetsPlaced(file, pictures, movie, sheets);
+    pictures.bake(sheets);
     const Fonts fonts = bakeFonts(files, PictureCache(folders.cache / "fonts"), notices);
     const PictureLookup lookup = [&](const std::string& name, const Element& at) {
         return pictures.find(name, movie, at);
@@ -197,6 +217,7 @@ bool bakeContent(const Folders& folders) {
     std::ifstream(stampFile) >> last;
     if (last == stamp && fs::is_directory(folders.package))
         return false;
+    startCacheUse();
     Notices notices;
     for (const fs::directory_entry& entry : fs::directory_iterator(folders.content))
         if (fs::is_regular_file(entry.path() / "movie.xml"))
@@ -204,6 +225,9 @@ bool bakeContent(const Folders& folders) {
     fs::create_directories(folders.package / "notices");
     for (const auto& [name, text] : notices)
         std::ofstream(folders.package / "notices" / name, std::ios::binary) << text;
+    // What no movie uses any more goes, so that the cache does not grow with every change.
+    pruneCache(folders.cache / "pictures");
+    pruneCache(folders.cache / "fonts");
     fs::create_directories(folders.cache);
     std::ofstream(stampFile) << stamp;
     return true;
