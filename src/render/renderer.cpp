@@ -8,7 +8,9 @@
 
 #include <QRegion>
 
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace render {
 namespace {
@@ -108,8 +110,17 @@ struct Renderer::Impl {
             return {};
         }
         QRect covered = ownCover(object, toDevice);
+        // A halo of this object spreads whatever changes below it.
+        const int reach = haloReach(object.filters());
+        QRegion above;
+        if (reach > 0)
+            std::swap(above, dirty);
         for (const auto& child : object.children())
             covered |= walk(*child, child->matrix().then(toDevice));
+        if (reach > 0) {
+            for (const QRect& rect : std::exchange(dirty, std::move(above)))
+                dirty |= rect.adjusted(-reach, -reach, reach, reach);
+        }
         covered = grown(object, covered);
         Seen& entry = *find(object);
         entry.revision = object.revision();
@@ -223,9 +234,11 @@ bool Renderer::savePng(const std::string& path) const {
 
 void Renderer::prefetch(const runtime::Library& library) {
     std::vector<runtime::PicturePtr> pictures;
+    std::set<const runtime::Picture*> listed;
     for (const runtime::ClipDefinition& clip : library.clips)
         for (const runtime::Placement& placement : clip.placements)
-            if (const auto* picture = std::get_if<runtime::PicturePtr>(&placement.content); picture && *picture)
+            if (const auto* picture = std::get_if<runtime::PicturePtr>(&placement.content);
+                picture && *picture && listed.insert(picture->get()).second)
                 pictures.push_back(*picture);
     impl_->pictures.prefetch(pictures);
 }

@@ -96,7 +96,7 @@ double Player::random() {
 }
 
 void Player::advance(Duration time) {
-    const Duration end = now_ + time;
+    const Duration end = now_ + std::max(time, Duration(0));
     for (;;) {
         const Duration nextTick(static_cast<double>(ticks_ + 1) * 1000.0 / ticksPerSecond);
         std::shared_ptr<Timer> timer;
@@ -113,19 +113,31 @@ void Player::advance(Duration time) {
         } else {
             break;
         }
-        for (const auto& movie : movies())
-            movie->sweep();
+        settle();
     }
     now_ = end;
-    for (const auto& movie : movies())
+    settle();
+}
+
+void Player::settle() {
+    for (const auto& movie : movies()) {
+        for (const auto& stream : std::vector(movie->streams_))
+            guarded([&] { stream->fillAhead(); });
         movie->sweep();
+    }
 }
 
 void Player::tick() {
     ++ticks_;
-    std::vector<std::shared_ptr<DisplayObject>> listening;
+    // Off the stage, what listens is found through its movie, so that two players never tick each other's objects.
+    auto listening = DisplayObject::ticking();
+    std::erase_if(listening, [this](const auto& object) {
+        const Movie* movie = object->movie();
+        return object->stage() != stage_.get() && (movie == nullptr || &movie->player() != this);
+    });
     forEachObject(*stage_, [&](DisplayObject& object) {
-        if (object.listens(EventType::enterFrame))
+        if (object.listens(EventType::enterFrame) &&
+            std::ranges::find(listening, object.shared_from_this()) == listening.end())
             listening.push_back(object.shared_from_this());
     });
     for (const auto& object : listening) {
@@ -227,10 +239,10 @@ void Player::hover(const std::shared_ptr<DisplayObject>& target) {
             guarded([clip] { clip->pointerState(1); });
         roll(EventType::rollOut, object);
     }
-    std::for_each(line.rbegin(), line.rend(), [&](const auto& entered) {
+    // Outer ones are rolled over first.
+    for (const auto& entered : std::vector(line.rbegin(), line.rend()))
         if (!among(before, entered.get()))
             roll(EventType::rollOver, entered);
-    });
     if (target != stage_)
         dispatchPointer(EventType::pointerOver, target);
 }
@@ -288,9 +300,12 @@ bool Player::overButton() const {
 }
 
 void Player::stopAllSounds() {
-    for (const auto& movie : movies())
+    for (const auto& movie : movies()) {
         for (const auto& channel : movie->channels_)
             channel->stop();
+        for (const auto& stream : movie->streams_)
+            stream->stop();
+    }
 }
 
 Stats Player::stats() const {

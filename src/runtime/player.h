@@ -59,7 +59,7 @@ public:
     Movie* movie() const { return movie_.get(); }
     /// Uniform in [0, 1).
     double random();
-    /// Stops every channel of every movie.
+    /// Stops every channel and stream of every movie.
     void stopAllSounds();
 
     /// For movies: the clock that channels read, fresh voice ids, and the movies to serve.
@@ -76,6 +76,8 @@ private:
     friend class Movie;
 
     void tick();
+    /// After each step: streams are asked for what has come due, and what has ended is let go.
+    void settle();
     void dispatchPointer(EventType type, const std::shared_ptr<DisplayObject>& target);
     std::shared_ptr<DisplayObject> pick(Point at) const;
     void hover(const std::shared_ptr<DisplayObject>& target);

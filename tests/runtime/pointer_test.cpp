@@ -27,7 +27,7 @@ protected:
     std::string targetAt(Point at) { return player().target(at).path(); }
 
     /// Writes each event at the object it reaches as "type@path:phase".
-    Handler recorder(std::string tag) {
+    Handler recorder(const std::string& tag) {
         return {tag, [this, tag](Event& event) {
                     static constexpr std::array phases{"capture", "target", "bubble"};
                     log.push_back(tag + "@" + event.current().path() + ":" +
@@ -103,11 +103,13 @@ TEST_F(Pointer, AMethodIsItsOwnIdentity) {
     lid.on(EventType::pointerDown, {&other, &Screen::pressed});
     lid.on(EventType::pointerDown, {&screen, "keyed", [this](Event&) { log.push_back("screen keyed"); }});
     lid.on(EventType::pointerDown, {&other, "keyed", [this](Event&) { log.push_back("other keyed"); }});
+    for (int twice = 0; twice < 2; ++twice)
+        lid.on(EventType::pointerDown, [this](Event&) { log.push_back("unnamed"); });
     player().pointerDown({100, 100});
-    EXPECT_THAT(log, ElementsAre("pressed lid", "pressed lid", "screen keyed", "other keyed"));
+    EXPECT_THAT(log, ElementsAre("pressed lid", "pressed lid", "screen keyed", "other keyed", "unnamed", "unnamed"));
     lid.off(EventType::pointerDown, {&screen, &Screen::pressed});
     lid.off(EventType::pointerDown, Handler(&other, "keyed", nullptr));
-    EXPECT_EQ(lid.listenerCount(), 2);
+    EXPECT_EQ(lid.listenerCount(), 4);
 }
 
 TEST_F(Pointer, AHandlerMayRemoveItsOwnClipAndListener) {
@@ -172,6 +174,30 @@ TEST_F(Pointer, EveryOverIsFollowedByItsOutAlsoWhenTheClipWentMeanwhile) {
                                  // The lid was taken off and dropped: it hears its out as it goes.
                                  "out@lid:target", "rollOut@lid:target", "rollOver@movie.group:target", "over inner",
                                  "out inner", "rollOut@movie.group:target", "rollOut@movie:target"));
+}
+
+TEST_F(Pointer, CustomEventsBubbleUnlessToldNotToAndShareWhatTheyCarry) {
+    DisplayObject& inner = main().child<Clip>("group").child("inner");
+    int answers = 0;
+    for (DisplayObject* zone : {static_cast<DisplayObject*>(&main()), &main().child("group")})
+        zone->on("zone?", {"answer", [](Event& event) { ++*std::any_cast<int*>(event.detail); }});
+    inner.emit("zone?", &answers);
+    EXPECT_EQ(answers, 2);
+    inner.emit("zone?", &answers, false);
+    EXPECT_EQ(answers, 2);
+    main().child("group").emit("zone?", &answers, false);
+    EXPECT_EQ(answers, 3);
+    main().off("zone?", Handler("answer", nullptr));
+    inner.emit("zone?", &answers);
+    EXPECT_EQ(answers, 4);
+}
+
+TEST_F(Pointer, ObjectsUnderAPointAreListedWhateverTheirFlags) {
+    main().child("lid").setPointerEnabled(false);
+    std::vector<std::string> names;
+    for (const DisplayObject* object : main().objectsUnder({100, 100}))
+        names.push_back(object->name());
+    EXPECT_THAT(names, ElementsAre("floor", "lid", "glass"));
 }
 
 TEST_F(Pointer, TouchTestsCompareStageBoxesWhateverTheVisibility) {

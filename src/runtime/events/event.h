@@ -2,6 +2,7 @@
 
 #include "runtime/geometry.h"
 
+#include <any>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -28,11 +29,18 @@ enum class EventType : std::uint8_t {
     rollOut,
     /// A device key, at the stage.
     keyDown,
-    /// Once a tick, at every object on the stage that listens, before the timelines step.
+    /// Once a tick, before the timelines step, at every object that listens: on the stage, or off it when it
+    /// belongs to a movie.
     enterFrame,
     /// A load finished, at its loader.
     complete,
     failed,
+    /// The object came onto the stage or left it, with its parent or by itself. Sent to it and to everything
+    /// inside it, outer before inner, once the change is made.
+    addedToStage,
+    removedFromStage,
+    /// An event that code names and sends itself, with what it carries.
+    custom,
 };
 
 enum class Phase : std::uint8_t { capture, target, bubble };
@@ -44,8 +52,15 @@ enum class DeviceKey : std::uint8_t { back, menu, search, other };
 class Event {
 public:
     Event(EventType type, std::shared_ptr<DisplayObject> target) : type_(type), target_(std::move(target)) {}
+    /// A custom event, which bubbles unless told not to.
+    Event(std::string name, std::shared_ptr<DisplayObject> target, std::any detail = {}, bool bubbles = true)
+        : detail(std::move(detail)), type_(EventType::custom), name_(std::move(name)), bubbles_(bubbles),
+          target_(std::move(target)) {}
 
     EventType type() const { return type_; }
+    /// A custom event's name; empty for the others.
+    const std::string& name() const { return name_; }
+    bool bubbles() const { return bubbles_; }
     Phase phase() const { return phase_; }
     /// Where the event is aimed: the object under the pointer, the stage, or the loader.
     DisplayObject& target() const { return *target_; }
@@ -55,6 +70,8 @@ public:
     /// The pointer in stage pixels, for pointer events.
     Point stagePoint;
     DeviceKey key = DeviceKey::other;
+    /// What a custom event carries, shared by all that hear it.
+    std::any detail;
 
     /// Lets the listeners of the current object finish and goes no further.
     void stop() { stopped_ = true; }
@@ -68,11 +85,19 @@ public:
 
 private:
     EventType type_;
+    std::string name_;
+    bool bubbles_ = true;
     Phase phase_ = Phase::target;
     std::shared_ptr<DisplayObject> target_;
     std::shared_ptr<DisplayObject> current_;
     bool stopped_ = false;
 };
+
+class Handler;
+
+/// Something that can hear an event, other than a handler itself.
+template <class F>
+concept EventFunction = std::is_invocable_v<F&, Event&> && !std::is_same_v<std::decay_t<F>, Handler>;
 
 /// A listener with an identity, so that adding the same one twice keeps one, and removing it finds it. A method of
 /// an object is itself the identity; a function is known by the key given with it.
@@ -91,9 +116,8 @@ public:
     Handler(const void* owner, std::string key, Function call)
         : owner_(owner), key_(std::move(key)), call_(std::move(call)) {}
     /// Each such handler is its own identity: it cannot be added twice, and goes when its object or movie goes.
-    template <class F>
-    requires(std::is_invocable_v<F&, Event&> && !std::is_same_v<std::decay_t<F>, Handler>) Handler(F call)
-        : key_(freshKey()), call_(std::move(call)) {}
+    template <EventFunction F>
+    Handler(F call) : key_(freshKey()), call_(std::move(call)) {}
 
     bool sameAs(const Handler& other) const { return owner_ == other.owner_ && key_ == other.key_; }
     void operator()(Event& event) const { call_(event); }
