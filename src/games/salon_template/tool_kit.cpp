@@ -248,7 +248,8 @@ Rule ToolLevel::rub(const Rub& rub) {
             for (const std::string_view companion : rub.companions)
                 part(companion).nextFrame();
         }
-        if (rub.feedback)
+        // The move that ends the rub puts the tool back; the rest of it is then nothing to feed back to.
+        if (rub.feedback && cursor.shows(rub.tool))
             rub.feedback(counted);
     };
 }
