@@ -1,6 +1,7 @@
 #include "host/printer.h"
 
 #include "host/frame_loop.h"
+#include "host/save_dialog.h"
 #include "render/qt_bitmap.h"
 
 #include <QDir>
@@ -51,8 +52,7 @@ std::unique_ptr<runtime::PrintJob> QtPrinter::start() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        printer->setOutputFileName(documents.filePath("Larkspire.pdf"));
+        printer->setOutputFileName(QDir(existingFolder(QStandardPaths::DocumentsLocation)).filePath("Larkspire.pdf"));
     }
     QPrintDialog dialog(printer.get(), parent_);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,8 +1,9 @@
 #include "host/save_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace host {
 
@@ -26,6 +27,11 @@ bool writeWhole(const QString& path, const runtime::Bytes& bytes, QString& why) 
     return true;
 }
 
+QString existingFolder(QStandardPaths::StandardLocation kind) {
+    const QString folder = QStandardPaths::writableLocation(kind);
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 QtSaveDialog::QtSaveDialog(QWidget* parent, Report report) : parent_(parent), report_(std::move(report)) {}
 
 void QtSaveDialog::save(const runtime::Bytes& bytes, const std::string& defaultName) {
@@ -35,7 +41,7 @@ void QtSaveDialog::save(const runtime::Bytes& bytes, const std::string& defaultN
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QFileDialog::tr("JPEG pictures (*.jpg *.jpeg)"));
     dialog->setDefaultSuffix("jpg");
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    dialog->setDirectory(existingFolder(QStandardPaths::PicturesLocation));
     dialog->selectFile(QString::fromStdString(defaultName));
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [bytes, report = report_](const QString& path) {
         QString why;

@@ -2,6 +2,7 @@
 
 #include "runtime/services/save_dialog.h"
 
+#include <QStandardPaths>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,9 @@ namespace host {
 /// Replaces the file at `path` with `bytes` whole, or leaves it as it was: a full disk or a missing folder never
 /// leaves a cut file behind. Says why when it fails.
 bool writeWhole(const QString& path, const runtime::Bytes& bytes, QString& why);
+
+/// The user's folder of that kind, or their home when it is not there.
+QString existingFolder(QStandardPaths::StandardLocation kind);
 
 /// Qt's file dialog, shown beside the game, which goes on meanwhile; the file is written when the user accepts.
 class QtSaveDialog : public runtime::SaveDialog {

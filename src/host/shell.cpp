@@ -78,7 +78,8 @@ public:
         const double since = std::chrono::duration<double, std::milli>(Clock::now() - started_).count();
         if (rects > 0 && early_ < 12) {
             ++early_;
-            std::cerr << "timing: painted " << rects << " patches at " << since << " ms since start\n";
+            std::cerr << "timing: " << since << " ms after start, painted " << rects << " patches in " << paintMs
+                      << " ms after a tick of " << tickMs << " ms\n";
         }
         ++count_;
         tickTotal_ += tickMs;

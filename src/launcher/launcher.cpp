@@ -19,15 +19,16 @@ void place(DisplayObject& object, const runtime::Pose& pose) {
     object.setScaleY(pose.scaleY);
 }
 
-/// Stretches the object to this size, whatever it was drawn at.
-void resize(DisplayObject& object, double width, double height) {
-    const runtime::Rect drawn = object.bounds(object);
-    object.setScaleX(width / drawn.width);
-    object.setScaleY(height / drawn.height);
-}
-
+/// What the object covers as it was drawn, before its own scale.
 runtime::Rect drawnBox(const DisplayObject& object) {
     return object.bounds(object);
+}
+
+/// Stretches the object to this size, whatever it was drawn at.
+void resize(DisplayObject& object, double width, double height) {
+    const runtime::Rect drawn = drawnBox(object);
+    object.setScaleX(width / drawn.width);
+    object.setScaleY(height / drawn.height);
 }
 
 } // namespace
@@ -39,6 +40,8 @@ void Main::setUp() {
     // Both frames only stop: the launcher stays on its first.
     script(1, [this] { stop(); });
     script(2, [this] { stop(); });
+    // The stage is laid out unscaled from its top-left corner at 24 frames a second for every movie, so there is
+    // nothing to set; the menu is built once from the size it has now.
     screen_ = stage()->size();
     movie()->onStage(EventType::keyDown, runtime::Handler(this, &Main::deviceKey));
     buildMenu();

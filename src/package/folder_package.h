@@ -10,7 +10,7 @@
 namespace package {
 
 /// The package folder that the build leaves beside the app. Files are read and decoded on a thread of its own;
-/// each answer is handed to `post`, which runs it on the game thread.
+/// each answer is handed to `post`, from that thread, to be run on the game thread.
 class FolderPackage : public runtime::Package {
 public:
     using Post = std::function<void(std::function<void()>)>;

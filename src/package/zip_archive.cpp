@@ -8,6 +8,7 @@ namespace package {
 namespace {
 
 constexpr zip_int64_t mostFiles = 100000;
+constexpr zip_uint64_t mostShrinking = 1032;
 
 struct Closer {
     void operator()(zip_t* zip) const { zip_discard(zip); }
@@ -58,7 +59,10 @@ std::optional<ZipArchive> ZipArchive::open(const runtime::Bytes& bytes, std::siz
         const auto index = static_cast<zip_uint64_t>(i);
         if (zip_stat_index(zip.get(), index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0 || !stat.name)
             return std::nullopt;
-        if (stat.size > byteLimit - total)
+        // Deflate shrinks nothing by more than about a thousand to one, so a larger claim is a lie, told before
+        // anything is allocated for it.
+        if (stat.size > byteLimit - total || (stat.valid & ZIP_STAT_COMP_SIZE) == 0 ||
+            stat.size > stat.comp_size * mostShrinking + 64)
             return std::nullopt;
         total += static_cast<std::size_t>(stat.size);
         std::optional<runtime::Bytes> file = readFile(zip.get(), index, stat.size);

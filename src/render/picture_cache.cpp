@@ -77,9 +77,12 @@ QImage PictureCache::decode(const runtime::Picture& picture) {
 
 QImage PictureCache::decoded(const runtime::PicturePtr& picture) {
     {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        // One that a worker has begun is not decoded twice; one still waiting in the queue is decoded here.
+        idle_.wait(lock, [&] { return !inFlight_.contains(picture.get()); });
         if (const QImage* image = decoded_.find(picture, ownSize))
             return *image;
+        std::erase_if(queue_, [&](const auto& queued) { return queued.lock() == picture; });
     }
     QImage image = decode(*picture);
     const std::lock_guard lock(mutex_);
@@ -107,9 +110,9 @@ QImage PictureCache::scaledOnceSettled(const runtime::PicturePtr& picture, QSize
         const std::lock_guard lock(mutex_);
         if (const QImage* image = scaled_.find(picture, size))
             return *image;
-        QSize& last = lastAsked_[picture.get()];
-        if (last != size) {
-            last = size;
+        const auto [last, first] = lastAsked_.try_emplace(picture.get(), size);
+        if (!first && last->second != size) {
+            last->second = size;
             if (lastAsked_.size() > scaled_.entries.size() * 4 + 1024)
                 lastAsked_.clear();
             return {};
@@ -145,15 +148,17 @@ void PictureCache::work() {
             return;
         const runtime::PicturePtr picture = queue_.front().lock();
         queue_.pop_front();
-        if (!picture || decoded_.find(picture, ownSize) != nullptr) {
+        if (!picture || inFlight_.contains(picture.get()) || decoded_.find(picture, ownSize) != nullptr) {
             idle_.notify_all();
             continue;
         }
         ++busy_;
+        inFlight_.insert(picture.get());
         lock.unlock();
         QImage image = decode(*picture);
         lock.lock();
         decoded_.put(picture, ownSize, std::move(image));
+        inFlight_.erase(picture.get());
         --busy_;
         idle_.notify_all();
     }

@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -34,8 +35,8 @@ public:
     QImage decoded(const runtime::PicturePtr& picture);
     /// The picture smoothly scaled to exactly that many pixels.
     QImage scaled(const runtime::PicturePtr& picture, QSize size);
-    /// The scaled picture once it has been asked for at that size twice running, so that a picture whose size
-    /// changes every frame is not scaled anew each time; a null image until then.
+    /// The scaled picture, unless its size has just changed: a picture whose size changes every frame is not
+    /// scaled anew each time, but given as a null image until it is asked for at one size twice running.
     QImage scaledOnceSettled(const runtime::PicturePtr& picture, QSize size);
     /// Queues the pictures for decoding in the background, while they fit in half the budget.
     void prefetch(const std::vector<runtime::PicturePtr>& pictures);
@@ -77,6 +78,8 @@ private:
     Shelf scaled_;
     std::deque<std::weak_ptr<const runtime::Picture>> queue_;
     std::map<const runtime::Picture*, QSize> lastAsked_;
+    /// Being decoded on a worker now.
+    std::set<const runtime::Picture*> inFlight_;
     int busy_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> workers_;

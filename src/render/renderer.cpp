@@ -8,6 +8,7 @@
 
 #include <QRegion>
 
+#include <set>
 #include <unordered_map>
 
 namespace render {
@@ -223,9 +224,11 @@ bool Renderer::savePng(const std::string& path) const {
 
 void Renderer::prefetch(const runtime::Library& library) {
     std::vector<runtime::PicturePtr> pictures;
+    std::set<const runtime::Picture*> listed;
     for (const runtime::ClipDefinition& clip : library.clips)
         for (const runtime::Placement& placement : clip.placements)
-            if (const auto* picture = std::get_if<runtime::PicturePtr>(&placement.content); picture && *picture)
+            if (const auto* picture = std::get_if<runtime::PicturePtr>(&placement.content);
+                picture && *picture && listed.insert(picture->get()).second)
                 pictures.push_back(*picture);
     impl_->pictures.prefetch(pictures);
 }

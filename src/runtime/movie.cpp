@@ -15,6 +15,8 @@ Movie::~Movie() {
         player_.stage().off(handler.type, handler.handler, handler.capture);
     for (const auto& channel : channels_)
         channel->stop();
+    for (const auto& stream : streams_)
+        stream->stop();
     if (main_) {
         letGo(*main_);
         main_->removeFromParent();
@@ -104,6 +106,13 @@ std::shared_ptr<Channel> Movie::play(SoundPtr sound, PlayOptions options) {
         std::make_shared<Channel>(std::move(sound), options, player_.clock(), services().audio, player_.nextVoice()));
 }
 
+std::shared_ptr<Stream> Movie::generate(Stream::Fill fill, Mix mix) {
+    auto& stream = streams_.emplace_back(
+        std::make_shared<Stream>(std::move(fill), mix, player_.clock(), services().audio, player_.nextVoice()));
+    stream->fillAhead();
+    return stream;
+}
+
 void Movie::send(const HttpRequest& request, std::function<void(std::optional<std::string>)> done) {
     services().http->send(request, [movie = weak_from_this(), done = std::move(done)](std::optional<std::string> text) {
         if (const auto alive = movie.lock())
@@ -158,11 +167,13 @@ std::size_t Movie::tweenCount() const {
 }
 
 std::size_t Movie::channelCount() const {
-    return static_cast<std::size_t>(std::ranges::count_if(channels_, &Channel::playing));
+    return static_cast<std::size_t>(std::ranges::count_if(channels_, &Channel::playing) +
+                                    std::ranges::count_if(streams_, &Stream::playing));
 }
 
 void Movie::sweep() {
     std::erase_if(timers_, [](const auto& timer) { return !timer->pending(); });
+    std::erase_if(streams_, [](const auto& stream) { return !stream->playing(); });
     std::erase_if(tweens_, [](const auto& tween) { return !tween->running(); });
     std::erase_if(transitions_, [](const auto& transitions) { return !transitions->running(); });
     std::vector<std::function<void()>> completions;

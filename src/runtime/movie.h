@@ -6,6 +6,7 @@
 #include "runtime/motion/tween.h"
 #include "runtime/services/services.h"
 #include "runtime/sound/channel.h"
+#include "runtime/sound/stream.h"
 #include "runtime/time/timer.h"
 
 #include <concepts>
@@ -59,6 +60,8 @@ public:
     /// it after that can still read where it ended.
     std::shared_ptr<Channel> play(std::string_view sound, PlayOptions options = {});
     std::shared_ptr<Channel> play(SoundPtr sound, PlayOptions options = {});
+    /// Starts sound that `fill` makes block by block, until it is stopped.
+    std::shared_ptr<Stream> generate(Stream::Fill fill, Mix mix = {});
 
     // Network
 
@@ -126,6 +129,7 @@ private:
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::shared_ptr<Transitions>> transitions_;
     std::vector<std::shared_ptr<Channel>> channels_;
+    std::vector<std::shared_ptr<Stream>> streams_;
     std::vector<StageHandler> stageHandlers_;
     Ref<DisplayObject> dragged_;
     bool hidesPointer_ = false;

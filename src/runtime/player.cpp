@@ -96,7 +96,7 @@ double Player::random() {
 }
 
 void Player::advance(Duration time) {
-    const Duration end = now_ + time;
+    const Duration end = now_ + std::max(time, Duration(0));
     for (;;) {
         const Duration nextTick(static_cast<double>(ticks_ + 1) * 1000.0 / ticksPerSecond);
         std::shared_ptr<Timer> timer;
@@ -113,19 +113,26 @@ void Player::advance(Duration time) {
         } else {
             break;
         }
-        for (const auto& movie : movies())
-            movie->sweep();
+        settle();
     }
     now_ = end;
-    for (const auto& movie : movies())
+    settle();
+}
+
+void Player::settle() {
+    for (const auto& movie : movies()) {
+        for (const auto& stream : std::vector(movie->streams_))
+            guarded([&] { stream->fillAhead(); });
         movie->sweep();
+    }
 }
 
 void Player::tick() {
     ++ticks_;
-    std::vector<std::shared_ptr<DisplayObject>> listening;
+    auto listening = DisplayObject::ticking();
     forEachObject(*stage_, [&](DisplayObject& object) {
-        if (object.listens(EventType::enterFrame))
+        if (object.listens(EventType::enterFrame) &&
+            std::ranges::find(listening, object.shared_from_this()) == listening.end())
             listening.push_back(object.shared_from_this());
     });
     for (const auto& object : listening) {
@@ -288,9 +295,12 @@ bool Player::overButton() const {
 }
 
 void Player::stopAllSounds() {
-    for (const auto& movie : movies())
+    for (const auto& movie : movies()) {
         for (const auto& channel : movie->channels_)
             channel->stop();
+        for (const auto& stream : movie->streams_)
+            stream->stop();
+    }
 }
 
 Stats Player::stats() const {

@@ -76,6 +76,8 @@ private:
     friend class Movie;
 
     void tick();
+    /// After each step: streams are asked for what has come due, and what has ended is let go.
+    void settle();
     void dispatchPointer(EventType type, const std::shared_ptr<DisplayObject>& target);
     std::shared_ptr<DisplayObject> pick(Point at) const;
     void hover(const std::shared_ptr<DisplayObject>& target);

@@ -11,9 +11,9 @@ std::string expanded(const std::string& xml, const IncludeHook& includes = {}) {
     std::string text = serialise(root);
     std::erase_if(text, [](char c) { return c == '\n'; });
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == ' ' && (out.ends_with('>') || out.ends_with(' '))))
-            out += text[i];
+    for (const char c : text)
+        if (!(c == ' ' && (out.ends_with('>') || out.ends_with(' '))))
+            out += c;
     return out;
 }
 
@@ -73,6 +73,12 @@ TEST(Expansion, IncludedNamesAreSeenAfterOwnOnes) {
 TEST(Expansion, StyleSheetsKeepTheirBraces) {
     EXPECT_EQ(expanded(R"(<r><style>.ink { stroke: red }</style></r>)"),
               R"(<r><style>.ink { stroke: red }</style></r>)");
+}
+
+TEST(Expansion, StopsAtWhatWouldNeverEnd) {
+    EXPECT_THROW(expanded(R"(<r><template name="echo"><echo/></template><echo/></r>)"), BakeError);
+    EXPECT_THROW(expanded(R"(<r><for n="1..100000000"><p/></for></r>)"), BakeError);
+    EXPECT_THROW(expanded(R"(<r><for a="1..1000"><for b="1..1001"><p/></for></for></r>)"), BakeError);
 }
 
 TEST(Expansion, FailuresNameFileAndLine) {

@@ -67,7 +67,7 @@ TEST(Expressions, RandomIsTheSameForTheSameSeeds) {
 
 TEST(Expressions, SayWhatIsWrong) {
     for (const std::string_view bad : {"1 +", "nobody * 2", "nothing(1)", "sqrt(1, 2)", "'open", "(1", "1 / 0",
-                                       "tone * 2", "mix('red', tone, 1)", "pathX('Q', 0)", "1 2"})
+                                       "tone * 2", "mix('red', tone, 1)", "pathX('Q', 0)", "1 2", "'nan' * 1"})
         EXPECT_THROW(run(bad), ExpressionError) << bad;
 }
 

@@ -99,6 +99,10 @@ TEST(Failures, NameTheFileAndLine) {
          "<clips><template name=\"t\" params=\"p\">\n<place picture=\"a/{p}\"/></template>\n"
          "<clip class=\"Main\"><t p=\"nope\"/></clip></clips>",
          "m/clips/c.xml:2 (from m/clips/c.xml:3): no picture nope"},
+        {goodSheet, "<clips><clip class=\"Main\"><frame at=\"3\"/>\n<frame at=\"2\"/></clip></clips>",
+         "m/clips/c.xml:2: 'at' skips ahead, past frame 3"},
+        {goodSheet, "<clips><clip class=\"Main\"><frame>\n<place picture=\"a/dot\" on=\"1\"/></frame></clip></clips>",
+         "m/clips/c.xml:2: what a <frame> holds stands on that frame only"},
         {goodSheet, "<clips><clip class=\"Main\">\n<stop frame=\"1\" at=\"2\"/></clip></clips>",
          "m/clips/c.xml:2: <stop> has no attribute 'at'"},
         {goodSheet, "<clips><clip class=\"Main\">\n<place picture=\"a/dot\" hidden=\"yes\"/></clip></clips>",

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 namespace bake {
 namespace {
@@ -16,7 +17,7 @@ using runtime::ClipDefinition;
 using runtime::Placement;
 
 fs::path scratch(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("bake-" + name + "-" + std::to_string(::getpid()));
+    fs::path folder = fs::temp_directory_path() / ("bake-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
@@ -111,8 +112,16 @@ TEST(Movie, ReadsBackFromItsFile) {
         EXPECT_EQ(read->clips[i].placements.size(), library.clips[i].placements.size());
 }
 
-std::size_t filesIn(const fs::path& folder) {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+std::set<std::string> filesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+runtime::Bytes bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST(Movie, BakesAgainOnlyWhatChanged) {
@@ -120,28 +129,29 @@ TEST(Movie, BakesAgainOnlyWhatChanged) {
     fs::copy(FIXTURES "/content", root / "content", fs::copy_options::recursive);
     const Folders folders{root / "content", root / "package", root / "cache"};
     ASSERT_TRUE(bakeContent(folders));
-    EXPECT_EQ(decodePng([&] {
-                  std::ifstream in(folders.package / "image_main/Salon.png", std::ios::binary);
-                  return runtime::Bytes{std::istreambuf_iterator<char>(in), {}};
-              }())
-                  .size,
-              (runtime::Size{64, 64}));
+    EXPECT_EQ(decodePng(bytesOf(folders.package / "image_main/Salon.png")).size, (runtime::Size{64, 64}));
     EXPECT_GT(fs::file_size(folders.package / "notices/fonts-quicksand.txt"), 0U) << "the font's licence comes along";
-    const std::size_t cached = filesIn(folders.cache / "pictures");
+    const std::set<std::string> first = filesIn(folders.cache / "pictures");
+    EXPECT_EQ(first.size(), 2U) << "one entry for each sheet";
+
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(bakeContent(folders));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+
     std::ofstream(folders.content / "salon/art/girl.svg", std::ios::app) << "\n<!-- touched -->\n";
     EXPECT_TRUE(bakeContent(folders));
-    EXPECT_EQ(filesIn(folders.cache / "pictures"), cached) << "a comment changes no picture";
-    {
-        std::ifstream in(folders.content / "salon/art/girl.svg");
-        std::string svg{std::istreambuf_iterator<char>(in), {}};
-        svg.replace(svg.find("r=\"10\""), 6, "r=\"12\"");
-        std::ofstream(folders.content / "salon/art/girl.svg") << svg;
-    }
+    EXPECT_EQ(filesIn(folders.cache / "pictures"), first) << "a comment changes no picture";
+
+    const runtime::Bytes original = bytesOf(folders.content / "salon/art/girl.svg");
+    std::string svg(original.begin(), original.end());
+    svg.replace(svg.find("r=\"10\""), 6, "r=\"12\"");
+    std::ofstream(folders.content / "salon/art/girl.svg") << svg;
     EXPECT_TRUE(bakeContent(folders));
-    EXPECT_EQ(filesIn(folders.cache / "pictures"), cached + 1) << "only the changed sheet is baked again";
+    const std::set<std::string> second = filesIn(folders.cache / "pictures");
+    std::vector<std::string> kept;
+    std::ranges::set_intersection(first, second, std::back_inserter(kept));
+    EXPECT_EQ(kept.size(), 1U) << "the kit is not baked again";
+    EXPECT_EQ(second.size(), 2U) << "the girl's old pictures are dropped from the cache";
 }
 
 } // namespace

@@ -120,3 +120,20 @@ TEST_F(QtSaveDialogTest, ReportsAFileItCouldNotWrite) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExistingFolder, IsTheUsersFolderOfThatKindOrElseTheirHome) {
+    host_test::qtApp();
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const QString withoutPictures = host::existingFolder(QStandardPaths::PicturesLocation);
+    QDir(home.path()).mkdir("Pictures");
+    const QString withPictures = host::existingFolder(QStandardPaths::PicturesLocation);
+    qputenv("HOME", savedHome);
+    EXPECT_EQ(withoutPictures, home.path());
+    EXPECT_EQ(withPictures, home.filePath("Pictures"));
+}
+
+} // namespace

@@ -24,6 +24,12 @@ std::ostream& operator<<(std::ostream& out, const Pointed& pointed) {
     return out << static_cast<int>(pointed.action) << '@' << pointed.at.x << ',' << pointed.at.y;
 }
 
+/// One touch screen for the whole program: Qt keeps every device it is told of.
+QPointingDevice* touchScreen() {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    return screen;
+}
+
 class WindowTest : public testing::Test {
 protected:
     WindowTest() : window((host_test::qtApp(), Size{200, 100})) {
@@ -52,7 +58,7 @@ TEST_F(WindowTest, TurnsTheLeftMouseButtonIntoThePointer) {
 }
 
 TEST_F(WindowTest, FollowsTheFirstFingerAndIgnoresASecond) {
-    QPointingDevice* screen = QTest::createTouchDevice();
+    QPointingDevice* screen = touchScreen();
     QTest::touchEvent(&window, screen).press(0, {10, 10});
     QTest::touchEvent(&window, screen).stationary(0).press(1, {150, 50});
     QTest::touchEvent(&window, screen).move(0, {20, 10}).move(1, {160, 60});
@@ -65,7 +71,7 @@ TEST_F(WindowTest, FollowsTheFirstFingerAndIgnoresASecond) {
 }
 
 TEST_F(WindowTest, ACancelledTouchLiftsThePointerWhereTheFingerWas) {
-    QPointingDevice* screen = QTest::createTouchDevice();
+    QPointingDevice* screen = touchScreen();
     QTest::touchEvent(&window, screen).press(0, {10, 10});
     QTest::touchEvent(&window, screen).move(0, {40, 30});
     QTouchEvent cancel(QEvent::TouchCancel, screen);

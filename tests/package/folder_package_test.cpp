@@ -61,7 +61,7 @@ protected:
 TEST_F(FolderPackageTest, AnswersEachLoadOnceOnTheGameThread) {
     FolderPackage package(root_, game_.post());
     std::vector<runtime::LibraryPtr> answers;
-    package.loadMovie("movies/test.movie", [&](runtime::LibraryPtr library) { answers.push_back(library); });
+    package.loadMovie("movies/test.movie", [&](const runtime::LibraryPtr& library) { answers.push_back(library); });
     EXPECT_TRUE(answers.empty()) << "not before the call returns";
     ASSERT_TRUE(game_.runOne());
     ASSERT_EQ(answers.size(), 1U);
@@ -73,7 +73,7 @@ TEST_F(FolderPackageTest, AnswersNothingForFilesThatAreMissingOrOutside) {
     FolderPackage package(root_, game_.post());
     std::vector<runtime::LibraryPtr> answers;
     for (const std::string path : {"movies/none.movie", "../movies/test.movie", "/etc/passwd", "image_main/icon.png"})
-        package.loadMovie(path, [&](runtime::LibraryPtr library) { answers.push_back(library); });
+        package.loadMovie(path, [&](const runtime::LibraryPtr& library) { answers.push_back(library); });
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(game_.runOne());
     EXPECT_THAT(answers, ::testing::Each(::testing::IsNull()));
@@ -83,7 +83,7 @@ TEST_F(FolderPackageTest, DecodesLoosePictures) {
     runtime::PicturePtr icon;
     {
         FolderPackage package(root_, game_.post());
-        package.loadPicture("image_main/icon.png", [&](runtime::PicturePtr picture) { icon = picture; });
+        package.loadPicture("image_main/icon.png", [&](const runtime::PicturePtr& picture) { icon = picture; });
     }
     ASSERT_TRUE(game_.runOne()) << "answered even though the package went away";
     ASSERT_TRUE(icon);

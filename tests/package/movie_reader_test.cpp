@@ -15,7 +15,7 @@ using testing::sampleLibrary;
 const runtime::Sound::Decoder noDecoder = [](const runtime::Bytes&) { return runtime::Samples{}; };
 
 std::filesystem::path scratch() {
-    const auto folder = std::filesystem::temp_directory_path() / ("movie-reader-" + std::to_string(::getpid()));
+    auto folder = std::filesystem::temp_directory_path() / ("movie-reader-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -123,11 +123,21 @@ TEST(MovieReader, RejectsDamagedArchives) {
             << "cut at " << length;
     // The pictures are stored as they are, so a changed byte in one is caught by its checksum alone.
     const std::array<std::uint8_t, 4> png{0x89, 'P', 'N', 'G'};
-    const auto picture = std::ranges::search(good, png).begin();
+    const auto picture = std::search(good.begin(), good.end(), png.begin(), png.end());
     ASSERT_NE(picture, good.end());
     runtime::Bytes flipped = good;
     flipped[static_cast<std::size_t>(picture - good.begin()) + 40] ^= 0x10;
     EXPECT_FALSE(readMovie(flipped, noDecoder));
+    // An entry that claims to be far bigger than it is, both where it stands and in the directory.
+    runtime::Bytes swollen = good;
+    for (const std::array<std::uint8_t, 4>& header :
+         {std::array<std::uint8_t, 4>{'P', 'K', 3, 4}, std::array<std::uint8_t, 4>{'P', 'K', 1, 2}}) {
+        const auto at = std::search(swollen.begin(), swollen.end(), header.begin(), header.end());
+        ASSERT_NE(at, swollen.end());
+        const std::size_t sizeField = static_cast<std::size_t>(at - swollen.begin()) + (header[2] == 3 ? 22 : 24);
+        swollen[sizeField + 3] = 0x0f;
+    }
+    EXPECT_FALSE(readMovie(swollen, noDecoder));
     // Anywhere else, a changed byte may or may not be noticed, but never crashes the reader.
     for (std::size_t i = 0; i < good.size(); i += 13) {
         runtime::Bytes changed = good;

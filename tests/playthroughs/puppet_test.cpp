@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <map>
 
 namespace puppet {
@@ -160,6 +161,37 @@ TEST(PuppetAds, AnInterstitialArrivesAndShowsBeforeTheGameOpens) {
     EXPECT_EQ(puppet.answer("get movie").dump(), "null");
     puppet.answer("wait 50");
     EXPECT_NE(puppet.answer("get movie").dump(), "null");
+}
+
+TEST(PuppetRecording, SavesAndPrintsAreAcceptedAtOnceAndWrittenIntoTheOutputFolder) {
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("puppet_out-" + std::to_string(getpid()));
+    std::filesystem::remove_all(out);
+    Log log;
+    std::vector<std::string> written;
+    const auto writePng = [&written](const runtime::Bitmap& page, const std::filesystem::path& file) {
+        written.push_back(file.filename().string() + " " + std::to_string(page.size.width));
+        return true;
+    };
+
+    RecordingSaveDialog(log, out).save({1, 2, 3}, "Salon.jpg");
+    RecordingSaveDialog(log, std::nullopt).save({4}, "Elsewhere.jpg");
+    std::ifstream saved(out / "Salon.jpg", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "\x01\x02\x03");
+    EXPECT_FALSE(std::filesystem::exists(out / "Elsewhere.jpg"));
+
+    RecordingPrinter printer(log, out, writePng);
+    std::unique_ptr<runtime::PrintJob> job = printer.start();
+    ASSERT_NE(job, nullptr);
+    job->addPage({{10, 1}, std::vector<std::uint32_t>(10)});
+    job->addPage({{20, 1}, std::vector<std::uint32_t>(20)});
+    job->send();
+    // A job dropped before it is sent prints nothing.
+    printer.start()->addPage({{30, 1}, std::vector<std::uint32_t>(30)});
+
+    EXPECT_THAT(written, ElementsAre("print-1-page-1.png 10", "print-1-page-2.png 20"));
+    EXPECT_THAT(log.take(), ElementsAre("save Salon.jpg", "save Elsewhere.jpg", "print 2"));
+    std::filesystem::remove_all(out);
 }
 
 } // namespace

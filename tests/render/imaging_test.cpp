@@ -73,14 +73,14 @@ TEST(PictureCache, KeepsWithinItsBudgetDroppingTheLeastRecentlyUsed) {
     EXPECT_EQ(cache.decoded(third).pixel(0, 0), 0xFF0000FFU);
 }
 
-TEST(PictureCache, ScalesOnlyWhatIsAskedForAtOneSizeTwiceRunning) {
+TEST(PictureCache, ScalesAgainOnlyOnceANewSizeHoldsForTwoAsks) {
     render::PictureCache cache;
     const auto picture = solidPicture({0, 0, 20, 20}, 0xFFFF0000);
-    EXPECT_TRUE(cache.scaledOnceSettled(picture, {30, 30}).isNull());
-    EXPECT_TRUE(cache.scaledOnceSettled(picture, {31, 31}).isNull()) << "a size that keeps changing";
-    const QImage settled = cache.scaledOnceSettled(picture, {31, 31});
-    EXPECT_EQ(settled.size(), QSize(31, 31));
-    EXPECT_GT(cache.scaledBytes(), 0U);
+    EXPECT_EQ(cache.scaledOnceSettled(picture, {30, 30}).size(), QSize(30, 30)) << "the first size at once";
+    EXPECT_TRUE(cache.scaledOnceSettled(picture, {31, 31}).isNull()) << "a size that changes";
+    EXPECT_TRUE(cache.scaledOnceSettled(picture, {32, 32}).isNull()) << "and keeps changing";
+    EXPECT_EQ(cache.scaledOnceSettled(picture, {32, 32}).size(), QSize(32, 32)) << "until it holds";
+    EXPECT_EQ(cache.scaledOnceSettled(picture, {30, 30}).size(), QSize(30, 30)) << "kept from before";
 }
 
 TEST(PictureCache, DecodesAheadOfNeedInTheBackground) {

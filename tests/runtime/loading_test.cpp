@@ -108,6 +108,17 @@ TEST_F(Loading, AMovieArrivesLaterAndThenRunsUnderItsLoader) {
     EXPECT_EQ(std::ranges::count(heard, "late step"), 1);
 }
 
+TEST_F(Loading, ALoaderOffTheStageLoadsForTheMovieItBelongsTo) {
+    auto holder = std::make_shared<Loader>(stand.movie());
+    holder->loadMovie("movies/game.movie");
+    stand.shelf->answerAll();
+    ASSERT_NE(holder->loaded(), nullptr);
+    EXPECT_EQ(holder->loaded()->stage(), nullptr) << "the movie is built before it is shown";
+    stand.main().addChild(holder);
+    EXPECT_FALSE(stand.player().pointerShown());
+    EXPECT_THROW(std::make_shared<Loader>()->loadPicture("image_main/icon.png"), std::logic_error);
+}
+
 TEST_F(Loading, UnloadingDropsAllThatTheMovieStarted) {
     loader->loadMovie("movies/game.movie");
     stand.shelf->answerAll();

@@ -28,7 +28,8 @@ TEST(Classes, AMoviesOwnClassesComeBeforeTheSharedOnes) {
                 std::move(classes)};
     EXPECT_NE(dynamic_cast<Counter*>(&stand.main().child("a")), nullptr);
     EXPECT_NE(dynamic_cast<Counter*>(&stand.main().child("b")), nullptr);
-    EXPECT_EQ(typeid(stand.main()), typeid(Clip)) << "a class without code is a plain clip";
+    const Clip& main = stand.main();
+    EXPECT_EQ(typeid(main), typeid(Clip)) << "a class without code is a plain clip";
     EXPECT_EQ(stand.movie().state<Tally>().count, 2);
     const auto made = stand.movie().make("Piece");
     EXPECT_EQ(stand.movie().state<Tally>().count, 3) << "a clip made by code is set up at once";
@@ -42,6 +43,32 @@ TEST(Keys, ReachTheStage) {
     stand.player().key(DeviceKey::back);
     stand.player().key(DeviceKey::other);
     EXPECT_THAT(keys, ElementsAre(DeviceKey::back, DeviceKey::other));
+}
+
+TEST(StageNotices, ComeAsObjectsJoinOrLeaveTheStageAndTicksReachThemEitherWay) {
+    Stand stand{{{.className = "Main"}}};
+    std::vector<std::string> heard;
+    auto outer = std::make_shared<DisplayObject>();
+    auto inner = std::make_shared<DisplayObject>();
+    outer->setName("outer");
+    inner->setName("inner");
+    outer->addChild(inner);
+    for (const auto& object : {outer, inner})
+        for (const auto& notice : {std::pair{EventType::addedToStage, "on"}, {EventType::removedFromStage, "off"}})
+            object->on(notice.first,
+                       {"notice", [&heard, word = notice.second](Event& event) {
+                            heard.push_back(std::string(word) + " " + event.current().name() +
+                                            (event.current().stage() != nullptr ? " on stage" : " off stage"));
+                        }});
+    outer->on(EventType::enterFrame, {"tick", [&heard](Event&) { heard.push_back("tick"); }});
+    stand.player().advance(tickLength);
+    stand.main().addChild(outer);
+    auto shelf = std::make_shared<DisplayObject>();
+    stand.main().addChild(shelf);
+    shelf->addChild(outer);
+    stand.main().removeChild(*shelf);
+    EXPECT_THAT(heard, ElementsAre("tick", "on outer on stage", "on inner on stage", "off outer off stage",
+                                   "off inner off stage"));
 }
 
 TEST(PointerLook, ShowsAHandOverAButtonAndHidesWhileAMovieSaysSo) {

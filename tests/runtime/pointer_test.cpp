@@ -174,6 +174,30 @@ TEST_F(Pointer, EveryOverIsFollowedByItsOutAlsoWhenTheClipWentMeanwhile) {
                                  "out inner", "rollOut@movie.group:target", "rollOut@movie:target"));
 }
 
+TEST_F(Pointer, CustomEventsBubbleUnlessToldNotToAndShareWhatTheyCarry) {
+    DisplayObject& inner = main().child<Clip>("group").child("inner");
+    int answers = 0;
+    for (DisplayObject* zone : {static_cast<DisplayObject*>(&main()), &main().child("group")})
+        zone->on("zone?", {"answer", [](Event& event) { ++*std::any_cast<int*>(event.detail); }});
+    inner.emit("zone?", &answers);
+    EXPECT_EQ(answers, 2);
+    inner.emit("zone?", &answers, false);
+    EXPECT_EQ(answers, 2);
+    main().child("group").emit("zone?", &answers, false);
+    EXPECT_EQ(answers, 3);
+    main().off("zone?", Handler("answer", nullptr));
+    inner.emit("zone?", &answers);
+    EXPECT_EQ(answers, 4);
+}
+
+TEST_F(Pointer, ObjectsUnderAPointAreListedWhateverTheirFlags) {
+    main().child("lid").setPointerEnabled(false);
+    std::vector<std::string> names;
+    for (const DisplayObject* object : main().objectsUnder({100, 100}))
+        names.push_back(object->name());
+    EXPECT_THAT(names, ElementsAre("floor", "lid", "glass"));
+}
+
 TEST_F(Pointer, TouchTestsCompareStageBoxesWhateverTheVisibility) {
     DisplayObject& lid = main().child("lid");
     DisplayObject& floor = main().child("floor");

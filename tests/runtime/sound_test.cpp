@@ -87,4 +87,32 @@ TEST_F(Sounds, StoppingAllSoundsStopsEveryChannel) {
     EXPECT_THROW(movie().play("nothing"), std::runtime_error);
 }
 
+TEST_F(Sounds, AStreamIsAskedForBlocksAheadOfTheClockUntilItStops) {
+    int requests = 0;
+    const auto stream = movie().generate([&](std::span<StereoFrame> block) {
+        ++requests;
+        std::ranges::fill(block, StereoFrame{.left = 0.5F, .right = requests % 2 == 0 ? -0.25F : 0.125F});
+    });
+    const auto blocksFor = [](double ms) {
+        return static_cast<int>(std::ceil(ms * sampleRate / 1000 / Stream::blockFrames));
+    };
+    EXPECT_EQ(requests, blocksFor(300)) << "the device has enough to start with";
+    player().advance(Duration(1000));
+    EXPECT_EQ(requests, blocksFor(1300));
+    EXPECT_EQ(stand.speaker->streamed.at(1).size(), static_cast<std::size_t>(requests * Stream::blockFrames));
+    EXPECT_EQ(stand.speaker->streamed.at(1)[Stream::blockFrames].right, -0.25F);
+    EXPECT_EQ(stream->position().count(), 1000);
+    EXPECT_EQ(stream->leftPeak(), 0.5);
+    EXPECT_EQ(stream->rightPeak(), 0.25);
+    EXPECT_EQ(player().stats().channels, 1);
+
+    player().stopAllSounds();
+    const int made = requests;
+    player().advance(Duration(1000));
+    EXPECT_EQ(requests, made);
+    EXPECT_EQ(stream->position().count(), 1000);
+    EXPECT_THAT(stand.speaker->stopped, ElementsAre(1));
+    EXPECT_EQ(player().stats().channels, 0);
+}
+
 } // namespace

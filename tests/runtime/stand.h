@@ -20,8 +20,13 @@ struct FaultLog : Application {
 /// Writes down what would have been heard.
 struct Speaker : AudioOut {
     std::map<VoiceId, Voice> started;
+    std::map<VoiceId, std::vector<StereoFrame>> streamed;
     std::vector<VoiceId> stopped;
     void start(VoiceId id, const Voice& voice) override { started[id] = voice; }
+    void startStream(VoiceId id, Mix) override { streamed[id]; }
+    void feed(VoiceId id, std::vector<StereoFrame> frames) override {
+        streamed.at(id).insert(streamed.at(id).end(), frames.begin(), frames.end());
+    }
     void stop(VoiceId id) override { stopped.push_back(id); }
 };
 

@@ -77,6 +77,9 @@ std::optional<std::vector<runtime::Picture>> PictureCache::find(std::uint64_t ke
     std::ifstream in(fileOf(key), std::ios::binary);
     if (!in)
         return std::nullopt;
+    // A file in use is kept from being pruned.
+    std::error_code error;
+    std::filesystem::last_write_time(fileOf(key), std::filesystem::file_time_type::clock::now(), error);
     std::ostringstream data;
     data << in.rdbuf();
     try {
@@ -114,6 +117,17 @@ void PictureCache::store(std::uint64_t key, const std::vector<runtime::Picture>&
     const std::filesystem::path partial = file.string() + ".part";
     std::ofstream(partial, std::ios::binary) << writer.text();
     std::filesystem::rename(partial, file);
+}
+
+} // namespace bake
+
+namespace bake {
+
+void pruneCache(const std::filesystem::path& folder, std::filesystem::file_time_type before) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".pictures" && entry.last_write_time(error) < before)
+            std::filesystem::remove(entry.path(), error);
 }
 
 } // namespace bake

@@ -25,4 +25,7 @@ private:
     std::filesystem::path folder_;
 };
 
+/// Removes the entries of a cache folder that were neither stored nor found since `before`.
+void pruneCache(const std::filesystem::path& folder, std::filesystem::file_time_type before);
+
 } // namespace bake

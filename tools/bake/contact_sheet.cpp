@@ -78,7 +78,7 @@ runtime::Bitmap contactSheet(const std::vector<runtime::PicturePtr>& pictures) {
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const double left = static_cast<double>(i % columns) * cell;
         const std::size_t row = i / columns;
-        const double top = static_cast<double>(row) * (cell + caption);
+        const double top = static_cast<double>(row * (cell + caption));
         drawPicture(cairo, *pictures[i], left, top);
         drawCaption(cairo, pictures[i]->name, left, top);
     }

@@ -44,6 +44,10 @@ namespace {
 
 using Elements = std::vector<Element>;
 
+constexpr std::size_t mostNestedCalls = 64;
+constexpr long long mostRepeats = 10000;
+constexpr std::size_t mostElements = 1000000;
+
 /// A range `a..b` of whole numbers, both ends included.
 std::optional<std::pair<long long, long long>> rangeOf(const std::string& text) {
     const std::size_t dots = text.find("..");
@@ -116,6 +120,8 @@ private:
     }
 
     Element copy(const Element& element, const ScopePtr& scope, const Elements* content) {
+        if (++made_ > mostElements)
+            element.fail("the file expands to more than " + std::to_string(mostElements) + " elements");
         Element out{.name = element.name, .origin = element.origin};
         if (!calls_.empty())
             out.origin.via = calls_.back();
@@ -163,6 +169,8 @@ private:
         }
         Elements content;
         children(element.children, std::make_shared<Scope>(scope), content, outerContent);
+        if (calls_.size() >= mostNestedCalls)
+            element.fail("templates call each other without end");
         // What the template makes is blamed on its own lines, and on the outermost call that made it.
         calls_.push_back(calls_.empty() ? std::make_shared<const std::string>(element.origin.text()) : calls_.back());
         children(definition.definition.children, inner, out, &content);
@@ -178,6 +186,8 @@ private:
         const std::string values = attribute(element, variable->name, *scope);
         std::vector<Value> items;
         if (const auto range = rangeOf(values)) {
+            if (std::abs(range->second - range->first) >= mostRepeats)
+                element.fail("<for> repeats at most " + std::to_string(mostRepeats) + " times");
             const long long step = range->first <= range->second ? 1 : -1;
             for (long long n = range->first; n != range->second + step; n += step)
                 items.emplace_back(static_cast<double>(n));
@@ -239,6 +249,7 @@ private:
 
     const IncludeHook& includes_;
     std::vector<std::shared_ptr<const std::string>> calls_;
+    std::size_t made_ = 0;
 };
 
 } // namespace

@@ -395,7 +395,7 @@ std::optional<double> toNumber(const Value& value) {
     const char* begin = text.data() + first + (text[first] == '+' ? 1 : 0);
     const char* end = text.data() + last + 1;
     const auto [stop, error] = std::from_chars(begin, end, n);
-    if (error != std::errc() || stop != end)
+    if (error != std::errc() || stop != end || !std::isfinite(n))
         return std::nullopt;
     return n;
 }

@@ -27,13 +27,20 @@ fs::path contentOption(std::span<char*> arguments) {
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
         if (std::string_view(arguments[i]) == "--content")
             return arguments[i + 1];
-    return "content";
+    return LARKSPIRE_CONTENT;
+}
+
+/// The build's own cache beside bake, so that what the build baked is not baked again.
+fs::path cacheFolder() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::temp_directory_path() / "bake-cache" : self.parent_path() / "bake-cache";
 }
 
 int showPictures(std::span<char*> arguments) {
     const fs::path content = contentOption(arguments);
     const std::string what = arguments[0];
-    bake::PictureBaker baker(content, fs::temp_directory_path() / "bake-pictures");
+    bake::PictureBaker baker(content, cacheFolder() / "pictures");
     std::vector<fs::path> sheets;
     if (fs::is_directory(content / what / "art")) {
         for (const fs::directory_entry& entry : fs::directory_iterator(content / what / "art"))

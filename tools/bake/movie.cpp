@@ -44,7 +44,10 @@ public:
 private:
     Element expandFile(const std::string& path, const ScopePtr& scope) {
         const IncludeHook includes = [this](const Element& include) { return included(include); };
-        return expand(parseFile(folders_.content / path, path), scope, includes);
+        const Element root = parseFile(folders_.content / path, path);
+        if (root.name != "clips")
+            root.fail("a file of clips is <clips>, not <" + root.name + ">");
+        return expand(root, scope, includes);
     }
 
     ScopeView included(const Element& include) {
@@ -114,22 +117,29 @@ Element movieFile(const Folders& folders, const std::string& movie) {
     return root;
 }
 
+/// `count` numbers from an attribute, or nothing.
+std::optional<std::vector<double>> numbersOf(const Element& element, std::string_view attribute, std::size_t count) {
+    std::vector<double> numbers;
+    for (const std::string& item : splitList(element.get(attribute)))
+        if (const std::optional<double> n = toNumber(item))
+            numbers.push_back(*n);
+    if (numbers.size() != count)
+        return std::nullopt;
+    return numbers;
+}
+
 void bakeImage(const Element& image, PictureBaker& pictures, const std::string& movie, const Folders& folders) {
     const auto [sheet, id] = pictures.locate(image.get("picture"), movie, image);
-    const std::vector<std::string> box = splitList(image.get("box"));
-    const std::vector<std::string> size = splitList(image.get("size"));
-    std::vector<double> numbers;
-    for (const std::string& n : box.size() == 4 && size.size() == 2 ? box : std::vector<std::string>{})
-        numbers.push_back(toNumber(n).value_or(0));
-    for (const std::string& n : numbers.empty() ? std::vector<std::string>{} : size)
-        numbers.push_back(toNumber(n).value_or(0));
-    if (numbers.size() != 6 || numbers[2] <= 0 || numbers[3] <= 0 || numbers[4] < 1 || numbers[5] < 1 ||
-        numbers[4] > 8192 || numbers[5] > 8192)
-        image.fail("an image has a picture, a box=\"x y width height\" and a size=\"width height\"");
+    const std::optional<std::vector<double>> box = numbersOf(image, "box", 4);
+    const std::optional<std::vector<double>> size = numbersOf(image, "size", 2);
+    const auto fits = [](double pixels) { return pixels >= 1 && pixels <= 8192; };
+    if (!box || !size || (*box)[2] <= 0 || (*box)[3] <= 0 || !fits((*size)[0]) || !fits((*size)[1]) ||
+        !image.find("file"))
+        image.fail("an image has a file, a picture, a box=\"x y width height\" and a size=\"width height\"");
     const SvgDocument document(pictures.sheets().document(*sheet), sheet->root.origin);
     const runtime::Bitmap bitmap =
-        document.renderBox(Sheets::idOf(*sheet, id), {numbers[0], numbers[1], numbers[2], numbers[3]},
-                           {static_cast<int>(numbers[4]), static_cast<int>(numbers[5])});
+        document.renderBox(Sheets::idOf(*sheet, id), {(*box)[0], (*box)[1], (*box)[2], (*box)[3]},
+                           {static_cast<int>((*size)[0]), static_cast<int>((*size)[1])});
     const runtime::Bytes png = encodePng(bitmap);
     const fs::path file = folders.package / image.get("file");
     fs::create_directories(file.parent_path());
@@ -197,6 +207,7 @@ bool bakeContent(const Folders& folders) {
     std::ifstream(stampFile) >> last;
     if (last == stamp && fs::is_directory(folders.package))
         return false;
+    const fs::file_time_type start = fs::file_time_type::clock::now();
     Notices notices;
     for (const fs::directory_entry& entry : fs::directory_iterator(folders.content))
         if (fs::is_regular_file(entry.path() / "movie.xml"))
@@ -204,6 +215,9 @@ bool bakeContent(const Folders& folders) {
     fs::create_directories(folders.package / "notices");
     for (const auto& [name, text] : notices)
         std::ofstream(folders.package / "notices" / name, std::ios::binary) << text;
+    // What no movie uses any more goes, so that the cache does not grow with every change.
+    pruneCache(folders.cache / "pictures", start);
+    pruneCache(folders.cache / "fonts", start);
     fs::create_directories(folders.cache);
     std::ofstream(stampFile) << stamp;
     return true;

@@ -4,6 +4,8 @@
 #include "rasterising.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace bake {
 namespace {
@@ -24,26 +26,58 @@ std::vector<std::string> partsOf(const std::string& name) {
 
 } // namespace
 
+namespace {
+
+/// Bakes the sheet's pictures on several threads, each with a document of its own, as librsvg's are not shared.
+std::vector<runtime::Picture> renderAll(const Sheet& sheet, const std::string& svg) {
+    const std::size_t count = sheet.pictures.size();
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::optional<runtime::Picture>> pictures(count);
+    std::vector<std::exception_ptr> failures(count);
+    const auto work = [&](std::size_t first) {
+        std::optional<SvgDocument> document;
+        for (std::size_t i = first; i < count; i += threads) {
+            try {
+                if (!document)
+                    document.emplace(svg, sheet.root.origin);
+                const std::string id = sheet.pictures[i]->get("id");
+                const std::optional<Raster> raster = document->render(Sheets::idOf(sheet, id));
+                if (!raster)
+                    sheet.pictures[i]->fail("picture " + id + " has no ink");
+                pictures[i] = pictureOf(sheet.folder + "/" + sheet.name + "/" + id, *raster);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (std::size_t t = 1; t < std::min(threads, count); ++t)
+        workers.emplace_back(work, t);
+    work(0);
+    workers.clear();
+    // The first picture in the file that fails is the one reported, however the threads ran.
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+    std::vector<runtime::Picture> baked;
+    baked.reserve(count);
+    for (std::optional<runtime::Picture>& picture : pictures)
+        baked.push_back(std::move(*picture));
+    return baked;
+}
+
+} // namespace
+
 std::vector<runtime::PicturePtr> PictureBaker::render(const Sheet& sheet) {
     const std::string svg = sheets_.document(sheet);
     const std::uint64_t key = hashOf(svg, hashOf(bakingVersion));
-    std::vector<runtime::Picture> pictures;
-    if (std::optional<std::vector<runtime::Picture>> cached = cache_.find(key)) {
-        pictures = std::move(*cached);
-    } else {
-        const SvgDocument document(svg, sheet.root.origin);
-        for (const Element* picture : sheet.pictures) {
-            const std::string id = picture->get("id");
-            const std::optional<Raster> raster = document.render(Sheets::idOf(sheet, id));
-            if (!raster)
-                picture->fail("picture " + id + " has no ink");
-            pictures.push_back(pictureOf(sheet.folder + "/" + sheet.name + "/" + id, *raster));
-        }
-        cache_.store(key, pictures);
+    std::optional<std::vector<runtime::Picture>> pictures = cache_.find(key);
+    if (!pictures) {
+        pictures = renderAll(sheet, svg);
+        cache_.store(key, *pictures);
     }
     std::vector<runtime::PicturePtr> shared;
-    shared.reserve(pictures.size());
-    for (runtime::Picture& picture : pictures)
+    for (runtime::Picture& picture : *pictures)
         shared.push_back(std::make_shared<runtime::Picture>(std::move(picture)));
     return shared;
 }
@@ -69,8 +103,8 @@ std::pair<const Sheet*, std::string> PictureBaker::locate(const std::string& nam
 }
 
 runtime::PicturePtr PictureBaker::find(const std::string& name, const std::string& folder, const Element& at) {
-    const auto located = locate(name, folder, at);
-    const auto& [sheet, id] = located;
+    const std::pair<const Sheet*, std::string> located = locate(name, folder, at);
+    const Sheet* sheet = located.first;
     const auto position =
         std::ranges::find_if(sheet->pictures, [&](const Element* p) { return p->get("id") == located.second; });
     return bake(*sheet)[static_cast<std::size_t>(position - sheet->pictures.begin())];

@@ -138,8 +138,10 @@ std::optional<Raster> SvgDocument::render(const std::string& id, double scale) c
         return std::nullopt;
     const Rect measured{ink.x / overviewScale - reach, ink.y / overviewScale - reach, ink.width / overviewScale,
                         ink.height / overviewScale};
-    // Blurs and shadows reach past what librsvg measures; grow the margin until the ink stops short of it.
-    for (double margin = 16; margin <= 512; margin *= 2) {
+    // Blurs and shadows reach past what librsvg measures; grow the margin until the ink stops short of it. A
+    // filter's region is a share of the element's size, so the margin may have to grow as far as that.
+    const double widest = std::max({512.0, measured.width, measured.height});
+    for (double margin = 16;; margin = std::min(2 * margin, widest)) {
         const Rect region{std::floor(measured.x - margin), std::floor(measured.y - margin),
                           std::ceil(measured.width + 2 * margin), std::ceil(measured.height + 2 * margin)};
         const Bitmap bitmap = renderBox(
@@ -150,13 +152,12 @@ std::optional<Raster> SvgDocument::render(const std::string& id, double scale) c
             return std::nullopt;
         const bool clipped =
             (*box)[0] == 0 || (*box)[1] == 0 || (*box)[2] == bitmap.size.width || (*box)[3] == bitmap.size.height;
-        if (clipped && margin < 512)
+        if (clipped && margin < widest)
             continue;
         return Raster{{region.x + (*box)[0] / scale, region.y + (*box)[1] / scale, ((*box)[2] - (*box)[0]) / scale,
                        ((*box)[3] - (*box)[1]) / scale},
                       cropped(bitmap, *box)};
     }
-    return std::nullopt;
 }
 
 Bitmap SvgDocument::renderBox(const std::string& id, const Rect& box, Size size) const {

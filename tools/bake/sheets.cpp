@@ -156,7 +156,10 @@ const Sheet& Sheets::load(const std::string& path, const Origin& from) {
         sheet->includes.push_back(&included);
         return included.scope;
     };
-    sheet->root = expand(parseFile(content_ / path, path), sheet->scope, includes);
+    const Element root = parseFile(content_ / path, path);
+    if (root.name != "svg")
+        root.fail("a sheet is <svg>, not <" + root.name + ">");
+    sheet->root = expand(root, sheet->scope, includes);
     index(*sheet);
     loading_.pop_back();
     return *loaded_.emplace(path, std::move(sheet)).first->second;

@@ -11,91 +11,29 @@ namespace runtime {
 namespace {
 
 std::atomic<std::size_t> alive{0};
+
 std::uint64_t lastRevision = 0;
-std::uint64_t lastListener = 0;
 
-Rect unitBox(Size size) {
-    return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
-}
-
-bool bitmapInked(const Bitmap& bitmap, Point point) {
-    if (!unitBox(bitmap.size).contains(point))
-        return false;
-    const auto index = static_cast<std::size_t>(point.y) * static_cast<std::size_t>(bitmap.size.width) +
-                       static_cast<std::size_t>(point.x);
-    return index < bitmap.pixels.size() && (bitmap.pixels[index] >> 24) != 0;
-}
-
-bool textInked(const Text& text, Point point) {
-    return std::ranges::any_of(layOut(text), [point](const PlacedGlyph& placed) {
-        return placed.glyph->picture && placed.glyph->picture->inked(point - placed.pen);
-    });
-}
-
-struct ContentBounds {
-    std::optional<Rect> operator()(std::monostate) const { return std::nullopt; }
-    std::optional<Rect> operator()(const PicturePtr& picture) const {
-        return picture ? std::optional(picture->bounds) : std::nullopt;
-    }
-    std::optional<Rect> operator()(const Fill& fill) const { return fill.box; }
-    std::optional<Rect> operator()(const Text& text) const {
-        Rect box;
-        for (const PlacedGlyph& placed : layOut(text))
-            if (placed.glyph->picture)
-                box = box.united(Matrix::translation(placed.pen).map(placed.glyph->picture->bounds));
-        return box;
-    }
-    std::optional<Rect> operator()(const BitmapPtr& bitmap) const {
-        return bitmap ? std::optional(unitBox(bitmap->size)) : std::nullopt;
-    }
-};
-
-struct ContentInk {
-    Point point;
-
-    bool operator()(std::monostate) const { return false; }
-    bool operator()(const PicturePtr& picture) const { return picture && picture->inked(point); }
-    bool operator()(const Fill& fill) const { return fill.box.contains(point); }
-    bool operator()(const Text& text) const { return textInked(text, point); }
-    bool operator()(const BitmapPtr& bitmap) const { return bitmap && bitmapInked(*bitmap, point); }
-};
-
-void collectBounds(const DisplayObject& object, const Matrix& toSpace, Rect& box) {
-    if (const auto own = object.contentBounds())
-        box = box.united(toSpace.map(*own));
+void collectTree(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& into) {
+    into.push_back(object.shared_from_this());
     for (const auto& child : object.children())
-        collectBounds(*child, child->matrix().then(toSpace), box);
+        collectTree(*child, into);
 }
 
-bool inkedBelow(const DisplayObject& object, const Matrix& fromStage, Point onStage) {
-    const Point local = fromStage.map(onStage);
-    if (std::visit(ContentInk{local}, object.content()))
-        return true;
-    return std::ranges::any_of(object.children(), [&](const auto& child) {
-        const auto inverse = child->matrix().inverted();
-        return inverse && inkedBelow(*child, fromStage.then(*inverse), onStage);
-    });
+/// Tells the object and all inside it that it came onto the stage or left it.
+void announce(DisplayObject& object, EventType type, Stage& stage) {
+    std::vector<std::shared_ptr<DisplayObject>> tree;
+    collectTree(object, tree);
+    for (const auto& each : tree) {
+        if (!each->listens(type))
+            continue;
+        Event event(type, each);
+        event.enter(Phase::target, each);
+        stage.player().guarded([&] { each->notify(event); });
+    }
 }
 
 } // namespace
-
-std::vector<PlacedGlyph> layOut(const Text& text) {
-    std::vector<PlacedGlyph> placed;
-    if (!text.font)
-        return placed;
-    double pen = 0;
-    for (const char letter : text.text) {
-        const auto glyph = text.font->glyphs.find(letter);
-        if (glyph == text.font->glyphs.end())
-            continue;
-        placed.push_back({&glyph->second, {pen, 0}});
-        pen += glyph->second.advance;
-    }
-    const double shift = text.align == Align::left ? 0 : text.align == Align::center ? -pen / 2 : -pen;
-    for (PlacedGlyph& glyph : placed)
-        glyph.pen.x += shift;
-    return placed;
-}
 
 DisplayObject::DisplayObject() {
     ++alive;
@@ -262,9 +200,8 @@ DisplayObject& DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, s
     for (const DisplayObject* above = this; above != nullptr; above = above->parent_)
         if (above == child.get())
             throw std::invalid_argument("an object cannot hold itself: " + child->path());
-    Stage* left = nullptr;
+    Stage* before = child->stage();
     if (child->parent_ != nullptr) {
-        left = child->parent_->stage();
         child->parent_->removeFromList(*child);
         child->parent_->touch();
     }
@@ -276,8 +213,13 @@ DisplayObject& DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, s
     touch();
     if (!moved)
         added.added();
-    if (left != nullptr && stage() != left)
-        left->player().noticeRemoval();
+    Stage* after = stage();
+    if (before != nullptr && after != before) {
+        before->player().noticeRemoval();
+        announce(added, EventType::removedFromStage, *before);
+    }
+    if (after != nullptr && after != before)
+        announce(added, EventType::addedToStage, *after);
     return added;
 }
 
@@ -290,8 +232,10 @@ std::shared_ptr<DisplayObject> DisplayObject::removeChild(DisplayObject& child) 
     child.parent_ = nullptr;
     touch();
     child.removed();
-    if (Stage* left = stage())
+    if (Stage* left = stage()) {
         left->player().noticeRemoval();
+        announce(child, EventType::removedFromStage, *left);
+    }
     return removedChild;
 }
 
@@ -333,107 +277,10 @@ DisplayObject* DisplayObject::findNamed(std::string_view name) const {
     return nullptr;
 }
 
-Matrix DisplayObject::stageMatrix() const {
-    Matrix result = matrix();
-    for (const DisplayObject* above = parent_; above != nullptr; above = above->parent_)
-        result = result.then(above->matrix());
-    return result;
-}
-
-Point DisplayObject::toLocal(Point onStage) const {
-    const auto inverse = stageMatrix().inverted();
-    return inverse ? inverse->map(onStage) : Point{};
-}
-
-std::optional<Rect> DisplayObject::contentBounds() const {
-    return std::visit(ContentBounds{}, content_);
-}
-
-Rect DisplayObject::bounds() const {
-    Rect box;
-    collectBounds(*this, stageMatrix(), box);
-    return box;
-}
-
-Rect DisplayObject::bounds(const DisplayObject& space) const {
-    const auto fromStage = space.stageMatrix().inverted();
-    if (!fromStage)
-        return {};
-    Rect box;
-    collectBounds(*this, stageMatrix().then(*fromStage), box);
-    return box;
-}
-
-bool DisplayObject::hitTest(Point onStage, bool shape) const {
-    if (!shape)
-        return bounds().contains(onStage);
-    const auto fromStage = stageMatrix().inverted();
-    return fromStage && inkedBelow(*this, *fromStage, onStage);
-}
-
-bool DisplayObject::inkedAt(Point local) const {
-    return std::visit(ContentInk{local}, content_);
-}
-
-void DisplayObject::on(EventType type, Handler handler, ListenOptions options) {
-    const auto same = std::ranges::find_if(listeners_, [&](const Listener& listener) {
-        return listener.type == type && listener.options.capture == options.capture && listener.handler.sameAs(handler);
-    });
-    if (same != listeners_.end())
-        same->options = options;
-    else
-        listeners_.push_back({type, std::move(handler), options, ++lastListener});
-}
-
-void DisplayObject::off(EventType type, const Handler& handler, bool capture) {
-    std::erase_if(listeners_, [&](const Listener& listener) {
-        return listener.type == type && listener.options.capture == capture && listener.handler.sameAs(handler);
-    });
-}
-
-bool DisplayObject::listens(EventType type) const {
-    return std::ranges::any_of(listeners_, [type](const Listener& listener) { return listener.type == type; });
-}
-
-void DisplayObject::notify(Event& event) {
-    const bool capture = event.phase() == Phase::capture;
-    std::vector<Listener> due;
-    std::ranges::copy_if(listeners_, std::back_inserter(due), [&](const Listener& listener) {
-        return listener.type == event.type() && listener.options.capture == capture;
-    });
-    std::ranges::stable_sort(due, std::greater<>(), [](const Listener& listener) { return listener.options.priority; });
-    for (const Listener& listener : due) {
-        // A listener that an earlier one took off no longer hears the event.
-        const bool still =
-            std::ranges::any_of(listeners_, [&](const Listener& each) { return each.order == listener.order; });
-        if (still)
-            listener.handler(event);
-    }
-}
-
-void DisplayObject::dispatch(Event& event) {
-    std::vector<std::shared_ptr<DisplayObject>> line;
-    for (DisplayObject* object = &event.target(); object != nullptr; object = object->parent_)
-        line.push_back(object->shared_from_this());
-    for (auto above = line.rbegin(); above + 1 < line.rend() && !event.stopped(); ++above) {
-        event.enter(Phase::capture, *above);
-        (*above)->notify(event);
-    }
-    for (std::size_t step = 0; step < line.size() && !event.stopped(); ++step) {
-        event.enter(step == 0 ? Phase::target : Phase::bubble, line[step]);
-        line[step]->notify(event);
-    }
-}
-
 void DisplayObject::touch() {
     revision_ = ++lastRevision;
     for (DisplayObject* above = parent_; above != nullptr; above = above->parent_)
         above->revision_ = lastRevision;
-}
-
-std::string Handler::freshKey() {
-    static std::uint64_t last = 0;
-    return "#" + std::to_string(++last);
 }
 
 } // namespace runtime

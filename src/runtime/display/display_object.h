@@ -128,6 +128,10 @@ public:
     double brightness() const { return brightness_; }
     void setBrightness(double brightness);
 
+    /// A hint that the object and all inside it change seldom, so that a renderer may keep them as one bitmap.
+    bool cached() const { return cached_; }
+    void setCached(bool cached) { cached_ = cached; }
+
     /// Shows this object only where the mask has ink. The mask is not drawn itself.
     DisplayObject* mask() const { return mask_.get(); }
     void setMask(DisplayObject* mask);
@@ -183,15 +187,26 @@ public:
     bool touches(const DisplayObject& other) const { return bounds().overlaps(other.bounds()); }
     /// Whether the stage point is in its box, or with `shape`, on its ink or a child's.
     bool hitTest(Point onStage, bool shape = false) const;
+    /// It and every visible object below it with ink of its own at the stage point, back to front, whatever their
+    /// pointer flags.
+    std::vector<DisplayObject*> objectsUnder(Point onStage);
     /// Whether its own content, without its children, has ink at the point in its own units.
     bool inkedAt(Point local) const;
 
     // Events
 
-    /// The same handler added again for the same type and phase stays once, with its new priority.
+    /// The same handler added again for the same type and phase stays once, with its new priority. Ticks reach an
+    /// object off the stage only when it began to listen while owned, as every object is once it is made.
     void on(EventType type, Handler handler, ListenOptions options = {});
     void off(EventType type, const Handler& handler, bool capture = false);
+    /// Listens for the custom events of one name.
+    void on(std::string name, Handler handler, ListenOptions options = {});
+    void off(std::string_view name, const Handler& handler, bool capture = false);
+    /// Sends a custom event from this object.
+    void emit(std::string name, std::any detail = {}, bool bubbles = true);
     bool listens(EventType type) const;
+    /// Whatever listens to ticks now, on the stage or off it, in the order it began to.
+    static std::vector<std::shared_ptr<DisplayObject>> ticking();
     std::size_t listenerCount() const { return listeners_.size(); }
     /// Sends the event down from the top ancestor (capture), to the object, and back up (bubble).
     void dispatch(Event& event);
@@ -219,9 +234,13 @@ private:
     friend class Player;
 
     std::shared_ptr<DisplayObject> removeFromList(DisplayObject& child);
+    void listen(EventType type, std::string name, Handler handler, ListenOptions options);
+    void unlisten(EventType type, std::string_view name, const Handler& handler, bool capture);
 
     struct Listener {
         EventType type;
+        /// For custom events: the name listened for.
+        std::string name;
         Handler handler;
         ListenOptions options;
         std::uint64_t order;
@@ -241,6 +260,7 @@ private:
     Content content_;
     std::vector<Filter> filters_;
     double brightness_ = 0;
+    bool cached_ = false;
     Ref<DisplayObject> mask_;
     int maskedCount_ = 0;
     std::vector<std::shared_ptr<DisplayObject>> children_;

@@ -27,6 +27,8 @@ struct Glow {
     double blurY = 6;
     /// How strongly the halo is pressed into the ink's edge, from 0 to 255.
     double strength = 2;
+    /// How many passes of blur soften it, from 1 to 15.
+    int quality = 1;
     bool inner = false;
     /// Draws only the halo.
     bool knockout = false;

@@ -11,13 +11,17 @@ std::uint64_t lastRequest = 0;
 Movie& movieOf(const Loader& loader, const std::string& path) {
     Movie* movie = loader.movie();
     if (movie == nullptr)
-        throw std::logic_error("a loader must stand in a movie to load " + path);
+        throw std::logic_error("a loader must belong to a movie to load " + path);
     return *movie;
 }
 
 } // namespace
 
 Loader::Loader() = default;
+
+Loader::Loader(Movie& owner) {
+    joinMovie(owner.shared_from_this());
+}
 
 Loader::~Loader() = default;
 

@@ -12,7 +12,10 @@ namespace runtime {
 /// movie with all that it started.
 class Loader : public DisplayObject {
 public:
+    /// A loader belongs to a movie, which it needs to reach the package: the one given, or else the movie of the
+    /// first parent that it is added to.
     Loader();
+    explicit Loader(Movie& owner);
     ~Loader() override;
 
     /// Paths are relative to the app's package.

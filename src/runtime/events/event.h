@@ -2,6 +2,7 @@
 
 #include "runtime/geometry.h"
 
+#include <any>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -28,11 +29,17 @@ enum class EventType : std::uint8_t {
     rollOut,
     /// A device key, at the stage.
     keyDown,
-    /// Once a tick, at every object on the stage that listens, before the timelines step.
+    /// Once a tick, before the timelines step, at every object that listens, on the stage or off it.
     enterFrame,
     /// A load finished, at its loader.
     complete,
     failed,
+    /// The object came onto the stage or left it, with its parent or by itself. Sent to it and to everything
+    /// inside it, outer before inner, once the change is made.
+    addedToStage,
+    removedFromStage,
+    /// An event that code names and sends itself, with what it carries.
+    custom,
 };
 
 enum class Phase : std::uint8_t { capture, target, bubble };
@@ -44,8 +51,15 @@ enum class DeviceKey : std::uint8_t { back, menu, search, other };
 class Event {
 public:
     Event(EventType type, std::shared_ptr<DisplayObject> target) : type_(type), target_(std::move(target)) {}
+    /// A custom event, which bubbles unless told not to.
+    Event(std::string name, std::shared_ptr<DisplayObject> target, std::any detail = {}, bool bubbles = true)
+        : detail(std::move(detail)), type_(EventType::custom), name_(std::move(name)), bubbles_(bubbles),
+          target_(std::move(target)) {}
 
     EventType type() const { return type_; }
+    /// A custom event's name; empty for the others.
+    const std::string& name() const { return name_; }
+    bool bubbles() const { return bubbles_; }
     Phase phase() const { return phase_; }
     /// Where the event is aimed: the object under the pointer, the stage, or the loader.
     DisplayObject& target() const { return *target_; }
@@ -55,6 +69,8 @@ public:
     /// The pointer in stage pixels, for pointer events.
     Point stagePoint;
     DeviceKey key = DeviceKey::other;
+    /// What a custom event carries, shared by all that hear it.
+    std::any detail;
 
     /// Lets the listeners of the current object finish and goes no further.
     void stop() { stopped_ = true; }
@@ -68,6 +84,8 @@ public:
 
 private:
     EventType type_;
+    std::string name_;
+    bool bubbles_ = true;
     Phase phase_ = Phase::target;
     std::shared_ptr<DisplayObject> target_;
     std::shared_ptr<DisplayObject> current_;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "runtime/services/audio_out.h"
-#include "runtime/time/timer.h"
-
-#include <optional>
+#include "runtime/sound/playback.h"
 
 namespace runtime {
 
@@ -15,45 +12,33 @@ struct PlayOptions {
     Mix mix;
 };
 
-/// One sound playing, on the runtime's clock: its position and peaks are the same with or without a device.
-/// It belongs to the movie that started it; dropping it stops the voice.
-class Channel {
+/// One library sound playing, on the runtime's clock: its position and peaks are the same with or without a
+/// device.
+class Channel : public Playback {
 public:
-    /// `clock` is the player's, and outlives the channel.
     Channel(SoundPtr sound, PlayOptions options, const Duration& clock, std::shared_ptr<AudioOut> audio,
             AudioOut::VoiceId voice);
-    Channel(const Channel&) = delete;
-    Channel& operator=(const Channel&) = delete;
-    ~Channel();
+    ~Channel() override;
 
     const Sound& sound() const { return *sound_; }
     /// Where the current pass is in the sound; where it stood once it has ended or was stopped.
     Duration position() const;
-    bool playing() const;
-    Mix mix() const { return options_.mix; }
-    void setMix(Mix mix);
-    /// The loudest sample in the 50 ms up to the position, 0 to 1, times the side's gain.
-    double leftPeak() const { return peak(false); }
-    double rightPeak() const { return peak(true); }
+    bool playing() const override;
     /// When its passes are done, by the player's clock.
     Duration end() const;
 
-    void stop();
-    bool stopped() const { return stopped_.has_value(); }
     /// Runs once when the last pass ends by itself.
     std::function<void()> onComplete;
 
 private:
-    double peak(bool right) const;
+    std::int64_t currentFrame() const override { return framesIn(position()); }
+    std::int64_t firstFrame() const override { return framesIn(from_); }
+    StereoFrame frame(std::int64_t index) const override { return sound_->samples().frame(index); }
     Duration passLength() const;
 
     SoundPtr sound_;
-    PlayOptions options_;
-    const Duration& clock_;
-    Duration start_;
-    std::shared_ptr<AudioOut> audio_;
-    AudioOut::VoiceId voice_;
-    std::optional<Duration> stopped_;
+    Duration from_;
+    int passes_;
 };
 
 } // namespace runtime

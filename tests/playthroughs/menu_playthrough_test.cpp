@@ -1,0 +1,162 @@
+#include "puppet/app_parts.h"
+
+#include "launcher/layout.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace puppet {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string read(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// The movie file's text with another main class.
+std::string withMainClass(std::string movie, const std::string& mainClass) {
+    const std::string attribute = "main=\"";
+    const std::size_t start = movie.find(attribute) + attribute.size();
+    return movie.replace(start, movie.find('"', start) - start, mainClass);
+}
+
+/// The app's own menu, with each game's icon in front of a plain board, baked once for all the playthroughs of a
+/// run and removed after it. Each game folder keeps its movie file and icon, and shows the board in place of its
+/// game.
+class BakedPackage {
+public:
+    BakedPackage() {
+        const fs::path source = fs::path(LARKSPIRE_SOURCE_DIR) / "content";
+        fs::remove_all(work_);
+        fs::create_directories(work_ / "content");
+        fs::copy(source / "launcher", work_ / "content/launcher", fs::copy_options::recursive);
+        for (const auto& folder : fs::directory_iterator(source)) {
+            const std::string movie = read(folder.path() / "movie.xml");
+            if (movie.find("image_main/") == std::string::npos)
+                continue;
+            const fs::path game = work_ / "content" / folder.path().filename();
+            fs::copy(fs::path(LARKSPIRE_SOURCE_DIR) / "tests/playthroughs/board", game, fs::copy_options::recursive);
+            fs::copy_file(folder.path() / "art/icon.svg", game / "art/icon.svg");
+            std::ofstream(game / "movie.xml") << withMainClass(movie, "Board");
+        }
+        // The font library keeps caches to the end of a tool's run, which a leak check would count against bake.
+        const std::string bake = "ASAN_OPTIONS=detect_leaks=0 " + std::string(LARKSPIRE_BAKE) + " " +
+                                 (work_ / "content").string() + " " + folder().string() + " " +
+                                 (work_ / "cache").string();
+        EXPECT_EQ(std::system(bake.c_str()), 0) << bake;
+    }
+    ~BakedPackage() { fs::remove_all(work_); }
+    BakedPackage(const BakedPackage&) = delete;
+    BakedPackage& operator=(const BakedPackage&) = delete;
+
+    fs::path folder() const { return work_ / "package"; }
+
+private:
+    fs::path work_ = fs::temp_directory_path() / ("menu_playthrough-" + std::to_string(getpid()));
+};
+
+fs::path bakedPackage() {
+    static const BakedPackage package;
+    return package.folder();
+}
+
+/// The app's classes, and the board's: it slowly widens its star, listens to the stage, and takes the star off
+/// when it is pressed.
+AppParts boardApp(runtime::Size screen) {
+    AppParts parts = appParts(screen);
+    parts.classes = [app = parts.classes](std::shared_ptr<runtime::AdService> ads) {
+        runtime::ClassRegistry classes = app(std::move(ads));
+        classes.movie("Board").add("Board", [](runtime::Clip& board) {
+            board.movie()->tween(
+                board.child("boardMc"),
+                {.property = runtime::Property::scaleX, .to = 2, .duration = runtime::Duration(60'000)});
+            board.movie()->onStage(runtime::EventType::pointerDown, runtime::Handler([](runtime::Event& event) {
+                                       if (event.target().name() == "starEc")
+                                           event.target().hide();
+                                   }));
+        });
+        return classes;
+    };
+    return parts;
+}
+
+class MenuPlaythrough : public ::testing::TestWithParam<runtime::Size> {
+protected:
+    MenuPlaythrough()
+        : puppet(Options{.size = GetParam(), .ads = false, .package = bakedPackage()}, boardApp(GetParam())) {}
+
+    std::string say(const std::string& line) { return puppet.answer(line).dump(); }
+    /// A press and a release at the point, as a finger taps.
+    void tap(runtime::Point at) {
+        const std::string place = std::to_string(at.x) + " " + std::to_string(at.y);
+        EXPECT_EQ(say("press " + place), "{}");
+        EXPECT_EQ(say("release " + place), "{}");
+    }
+    void shot(const std::string& name) {
+        fs::create_directories(LARKSPIRE_SHOTS_DIR);
+        const runtime::Size size = GetParam();
+        const fs::path file = fs::path(LARKSPIRE_SHOTS_DIR) /
+                              (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+        EXPECT_EQ(say("shot " + file.string()), "{}");
+        EXPECT_TRUE(fs::file_size(file) > 0);
+    }
+
+    Puppet puppet;
+};
+
+TEST_P(MenuPlaythrough, EveryIconOpensItsMovieAndTheCloseButtonBringsTheMenuBack) {
+    const runtime::Size screen = GetParam();
+    say("wait 100");
+    shot("menu");
+    const std::string menu = say("stats");
+    EXPECT_EQ(say("get movie"), "null");
+
+    const std::vector<runtime::Pose> icons = launcher::iconGrid(4, screen);
+    const runtime::Pose close = launcher::closeButtonPose(screen, 1, 1);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        SCOPED_TRACE("icon " + std::to_string(i + 1));
+        const runtime::Pose& icon = icons[i];
+        tap({icon.x + icon.scaleX * launcher::iconPictureSize / 2,
+             icon.y + icon.scaleY * launcher::iconPictureSize / 2});
+        say("wait 500");
+        EXPECT_THAT(say("get movie"), HasSubstr(R"("bounds": [0, 70, )" + std::to_string(screen.width)));
+
+        const Json spot = puppet.answer("spot movie.starEc");
+        ASSERT_NE(spot.dump(), "null");
+        const auto [x, y] = [&] {
+            double at[2];
+            std::sscanf(spot.dump().c_str(), "[%lf, %lf]", &at[0], &at[1]);
+            return std::pair{at[0], at[1]};
+        }();
+        if (i == 0)
+            shot("game");
+        tap({x, y});
+        EXPECT_THAT(say("get movie.starEc"), HasSubstr(R"("shown": false)"));
+        EXPECT_THAT(say("stats"), Not(HasSubstr(R"("tweens": 0)")));
+
+        tap({close.x + 0.11 * screen.height / 2, close.y + 0.11 * screen.height / 2});
+        say("wait 100");
+        EXPECT_EQ(say("get movie"), "null");
+        EXPECT_EQ(say("stats"), menu);
+    }
+    shot("menu-again");
+    EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuPlaythrough,
+                         ::testing::Values(runtime::Size{800, 480}, runtime::Size{1024, 800},
+                                           runtime::Size{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+} // namespace
+} // namespace puppet
