@@ -43,6 +43,9 @@ constexpr std::array<std::string_view, 4> places{"dew1", "dew3", "dew2", "dew4"}
 constexpr std::array<std::string_view, 4> afterPlacing{"funC16", "funC17", "funC19", "funC20"};
 
 constexpr Duration bubbleTime = 2800ms;
+/// The accessories' panel, off the right edge and in.
+constexpr double panelOut = 1200;
+constexpr double panelIn = 722;
 
 } // namespace
 
@@ -59,7 +62,7 @@ void GirlBraids::enter() {
         part<runtime::DisplayObject>(hidden).hide();
     chooser.reset();
     strand.reset();
-    part("iconK").setX(1200);
+    part("iconK").setX(panelOut);
     after(600ms, "funC1");
     listen();
 }
@@ -104,7 +107,7 @@ void GirlBraids::accessories() {
     });
     step("funC14", [this] {
         closeBubble("drmMc2");
-        slideIn("iconK", 1, 722);
+        slideIn("iconK", 1, panelIn);
         after(500ms, "funC15");
     });
     step("funC15", [this] { light(icons[0]); });
@@ -124,7 +127,7 @@ void GirlBraids::accessories() {
         onPress(pick(icons.at(each), 2, firstAccessoryInHand + static_cast<int>(each), [this, each] {
             // The panel leaves as its last accessory is taken.
             if (each + 1 == icons.size())
-                slideOut("iconK", 1200);
+                slideOut("iconK", panelOut);
             mark(places.at(each));
         }));
     for (std::size_t each = icons.size(); each-- > 0;)

@@ -8,6 +8,16 @@ namespace {
 
 constexpr Duration quick = 700ms;
 constexpr Duration bubbleTime = 2800ms;
+// Where the panels stand: the towel and cover slot on the left, the dressing pages on the right.
+constexpr double slotWaits = -500;
+constexpr double slotIn = 72;
+constexpr double slotOut = -200;
+constexpr double pagesIn = 681;
+constexpr double pagesOut = 1200;
+/// Her eyes' frame with the lids down.
+constexpr int eyesClosed = 15;
+/// A clock holder's frame that shows its clock, which then runs by itself.
+constexpr int clockShown = 2;
 
 std::string stepNo(int number) {
     return "funG" + std::to_string(number);
@@ -30,8 +40,8 @@ GirlSalon::GirlSalon(Shell& shell) : ToolLevel(shell, "level1", sounds::kit) {
 }
 
 void GirlSalon::enter() {
-    part("iconW").setX(-500);
-    part("iconE").setX(1200);
+    part("iconW").setX(slotWaits);
+    part("iconE").setX(pagesOut);
     for (const char* hidden :
          {"toolSc1",    "toolSc2", "toolSc3",   "toolSc4", "toolSc5", "toolSc6", "toolSc7", "hintSc",
           "finaltext1", "dressM",  "earringMc", "chainMc", "hgg1",    "hgg2",    "hgg3",    "hgg4",
@@ -44,7 +54,7 @@ void GirlSalon::enter() {
 
 void GirlSalon::eyesShut(bool shut) {
     if (shut)
-        part("eyeani").gotoAndStop(15);
+        part("eyeani").gotoAndStop(eyesClosed);
     else
         blink();
 }
@@ -72,7 +82,7 @@ void GirlSalon::tools() {
         after(500ms, "funG8");
     });
     step("funG8", [this] {
-        slideIn("iconW", 1, 72);
+        slideIn("iconW", towelComing, slotIn);
         after(500ms, "funG9");
     });
     step("funG9", [this] { light(towelAndCover); });
@@ -93,16 +103,16 @@ void GirlSalon::oilAndCover() {
     step("funG13", [this] { bubbleThen("funG14"); });
     step("funG14", [this] {
         closeBubble("drmMc1");
-        slideIn("iconW", 4, 72);
+        slideIn("iconW", coverComing, slotIn);
         after(500ms, "funG15");
     });
     step("funG15", [this] {
         play(sounds::correctsound);
-        towelAndCover.readyAgain(5);
+        towelAndCover.readyAgain(coverReady);
     });
     step("funG16", [this] {
         dim("screenSc");
-        part("timerWc").gotoAndStop(2);
+        part("timerWc").gotoAndStop(clockShown);
         flyIn(part("timerWc"), left);
     });
     step("funG17", [this] { part("oilKc1").gotoAndPlay("a1"); });
@@ -112,7 +122,7 @@ void GirlSalon::oilAndCover() {
         flyOut(part("timerWc"), right);
         after(400ms, "funG19");
     });
-    step("funG19", [this] { arrMc.arm(4, "hitEc3"); });
+    step("funG19", [this] { arrMc.arm(coverToTakeOff, "hitEc3"); });
 }
 
 // Shower, shampoo and lather, a wait, a second shower and a rinse.
@@ -138,7 +148,7 @@ void GirlSalon::washing() {
     });
     step("funG26", [this] {
         play(sounds::dressupsound);
-        part("clcMc").gotoAndStop(2);
+        part("clcMc").gotoAndStop(clockShown);
         flyIn(part("clcMc"), right, quick);
     });
     step("funG27", [this] {
@@ -188,13 +198,13 @@ void GirlSalon::strands() {
     });
     for (int guide = 3; guide <= 5; ++guide)
         step(stepNo(36 + guide), [this, guide] { strand.offer(guide); });
-    step("funG42", [this] { arrMc.arm(5, "hitEc4"); });
+    step("funG42", [this] { arrMc.arm(towelToTakeAway, "hitEc4"); });
 }
 
 // A dress, earrings and a chain from the panel's first page; after a bubble, four accessories from its second.
 void GirlSalon::dressing() {
     step("funG43", [this] {
-        slideIn("iconE", 1, 681);
+        slideIn("iconE", 1, pagesIn);
         after(500ms, "funG44");
     });
     step("funG44", [this] { light(dress); });
@@ -203,7 +213,7 @@ void GirlSalon::dressing() {
     step("funG47", [this] { bubbleThen("funG48"); });
     step("funG48", [this] {
         closeBubble("drmMc1");
-        slideIn("iconE", 2, 681);
+        slideIn("iconE", 2, pagesIn);
         after(500ms, "funG49");
     });
     for (std::size_t each = 0; each < accessories.size(); ++each)
@@ -213,16 +223,16 @@ void GirlSalon::dressing() {
 
 void GirlSalon::pressRules() {
     onPress(strand.arming());
-    onPress(pick(towelAndCover, 2, towelInHand, [this] {
-        slideTo(part("iconW"), -200);
-        arrMc.show(2);
+    onPress(pick(towelAndCover, towelReady, towelInHand, [this] {
+        slideTo(part("iconW"), slotOut);
+        arrMc.show(towelPlace);
     }));
     onPress(pick(oil, 2, oilInHand, [this] { part("oilKc").gotoAndStop(2); }));
-    onPress(pick(towelAndCover, 5, coverInHand, [this] {
-        slideTo(part("iconW"), -200);
-        arrMc.show(3);
+    onPress(pick(towelAndCover, coverReady, coverInHand, [this] {
+        slideTo(part("iconW"), slotOut);
+        arrMc.show(coverPlace);
     }));
-    onPress(pressZone(arrMc, 4, "hitEc3", [this] {
+    onPress(pressZone(arrMc, coverToTakeOff, "hitEc3", [this] {
         arrMc.clear();
         part("coverSc").gotoAndStop(2);
         after(500ms, "funG20");
@@ -234,24 +244,24 @@ void GirlSalon::pressRules() {
     onPress(pick(rinse, 2, rinseInHand, [this] { beginRub(rinsing); }));
     onPress(pick(dryer, 2, dryerInHand, [this] { beginRub(drying); }));
     onPress(pick(comb, 2, combInHand, [this] { beginRub(combing); }));
-    onPress(pressZone(arrMc, 5, "hitEc4", [this] {
+    onPress(pressZone(arrMc, towelToTakeAway, "hitEc4", [this] {
         arrMc.clear();
         part("towelWc").hide();
         after(500ms, "funG43");
     }));
-    onPress(pick(dress, 2, dressInHand, [this] { arrMc.show(6); }));
-    onPress(pick(earrings, 2, earringsInHand, [this] { arrMc.show(7); }));
+    onPress(pick(dress, 2, dressInHand, [this] { arrMc.show(dressPlace); }));
+    onPress(pick(earrings, 2, earringsInHand, [this] { arrMc.show(earringsPlace); }));
     // The last icon of a page takes the panel away with it.
     onPress(pick(chain, 2, chainInHand, [this] {
-        slideOut("iconE", 1200);
-        arrMc.show(8);
+        slideOut("iconE", pagesOut);
+        arrMc.show(chainPlace);
     }));
     // The accessories' places on her, in the order of the icons.
     static constexpr std::array<std::string_view, 4> places{"yew3", "yew1", "yew2", "yew6"};
     for (std::size_t each = 0; each < accessories.size(); ++each)
         onPress(pick(accessories.at(each), 2, firstAccessoryInHand + static_cast<int>(each), [this, each] {
             if (each + 1 == accessories.size())
-                slideOut("iconE", 1200);
+                slideOut("iconE", pagesOut);
             mark(places.at(each));
         }));
     onPress(leaveBy("nextbutM2", "level3"));

@@ -36,6 +36,19 @@ private:
         firstAccessoryInHand,
     };
 
+    /// The marker's frames: where a tool goes, or what to press.
+    enum Marks : int {
+        towelPlace = 2,
+        coverPlace,
+        coverToTakeOff,
+        towelToTakeAway,
+        dressPlace,
+        earringsPlace,
+        chainPlace,
+    };
+    /// The single-slot panel's frames: the towel, then the cover, each on its way in and ready.
+    enum Slot : int { towelComing = 1, towelReady, slotInUse, coverComing, coverReady };
+
     void tools();
     void oilAndCover();
     void washing();
