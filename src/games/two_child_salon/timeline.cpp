@@ -157,7 +157,7 @@ void TwoChildSalonTimeline::turnTo(Child child) {
 }
 
 // The boy's salon is still to be built: until then his screen has his music and leads on to the final page at
-// the first press, as his finished salon will.
+// the first press away from the sound toggles, as his finished salon will.
 
 void TwoChildSalonTimeline::boySalon() {
     wipe();
@@ -165,7 +165,9 @@ void TwoChildSalonTimeline::boySalon() {
     movie().onStage(EventType::pointerDown, Handler(this, &TwoChildSalonTimeline::leaveBoySalon));
 }
 
-void TwoChildSalonTimeline::leaveBoySalon(runtime::Event& /*event*/) {
+void TwoChildSalonTimeline::leaveBoySalon(runtime::Event& event) {
+    if (const std::string& pressed = event.target().name(); pressed == "snd1_mc" || pressed == "snd1_mc1")
+        return;
     movie().offStage(EventType::pointerDown, Handler(this, &TwoChildSalonTimeline::leaveBoySalon));
     boyDone_ = true;
     go("finalPage");
