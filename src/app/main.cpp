@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The stage is measured in the screen's own pixels, as on a phone: no scaling by the desktop.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     QApplication::setApplicationName("Larkspire");
     QApplication::setDesktopFileName("larkspire");

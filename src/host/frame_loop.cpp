@@ -1,5 +1,7 @@
 #include "host/frame_loop.h"
 
+#include <utility>
+
 namespace host {
 
 FrameLoop::FrameLoop(Advance advance) : advance_(std::move(advance)) {
@@ -43,6 +45,13 @@ void FrameLoop::scheduleNext() {
     timer_.start(static_cast<int>(nextTick - time));
 }
 
+void FrameLoop::whenRunning(std::function<void()> job) {
+    if (held())
+        deferred_.push_back(std::move(job));
+    else
+        job();
+}
+
 FrameLoop::Hold::Hold(FrameLoop& loop) : loop_(loop) {
     if (loop_.holds_++ == 0) {
         loop_.heldSince_ = loop_.realNow();
@@ -54,6 +63,10 @@ FrameLoop::Hold::~Hold() {
     if (--loop_.holds_ == 0) {
         loop_.heldTime_ += loop_.realNow() - loop_.heldSince_;
         loop_.scheduleNext();
+        // The hold ends inside the game code that took it: what waited runs later, from the event loop.
+        for (std::function<void()>& job : std::exchange(loop_.deferred_, {}))
+            QMetaObject::invokeMethod(
+                &loop_.timer_, [&loop = loop_, job = std::move(job)] { loop.whenRunning(job); }, Qt::QueuedConnection);
     }
 }
 

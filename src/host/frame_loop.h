@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace host {
 
@@ -36,6 +37,10 @@ public:
 
     bool held() const { return holds_ > 0; }
 
+    /// Runs game code from Qt's event loop: at once, or, while the loop is held, once it is let go, since Qt keeps
+    /// delivering inside a dialog's own loop. Call it from the event loop, not from game code.
+    void whenRunning(std::function<void()> job);
+
 private:
     void wake();
     void scheduleNext();
@@ -48,6 +53,7 @@ private:
     std::int64_t heldTime_ = 0;
     std::int64_t heldSince_ = 0;
     int holds_ = 0;
+    std::vector<std::function<void()>> deferred_;
 };
 
 } // namespace host

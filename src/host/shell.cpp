@@ -19,8 +19,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <fstream>
 #include <iostream>
 #include <random>
+#include <sstream>
+
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -36,11 +40,6 @@ runtime::Size sizeFor(const Shell::Setup& setup) {
     const QSize available = screen != nullptr ? screen->availableSize() : whole;
     return windowSize(setup.size, setup.fullscreen, {whole.width(), whole.height()},
                       {available.width(), available.height()}, frameAllowance);
-}
-
-/// Answers of the package run on Qt's event loop, which is the games' thread.
-void postToEventLoop(std::function<void()> job) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(job), Qt::QueuedConnection);
 }
 
 /// Hands each movie that loads to the renderer, to decode its pictures before they are needed.
@@ -66,20 +65,47 @@ private:
     std::weak_ptr<render::Renderer> renderer_;
 };
 
+double millisecondsSince(Clock::time_point then) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - then).count();
+}
+
+/// How long the process had run before `since`, from the kernel's record of its start; 0 where that is unknown.
+double processAgeAt(Clock::time_point since) {
+    std::ifstream stat("/proc/self/stat");
+    std::ifstream uptime("/proc/uptime");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    double upSeconds = 0;
+    uptime >> upSeconds;
+    // The fields after the command's name, which is in brackets and may hold spaces; the start is the 20th.
+    const std::size_t after = text.rfind(')');
+    if (after == std::string::npos || upSeconds <= 0)
+        return 0;
+    std::istringstream fields(text.substr(after + 2));
+    std::string field;
+    for (int index = 0; index < 19 && fields >> field; ++index) {
+    }
+    double startTicks = 0;
+    if (!(fields >> startTicks))
+        return 0;
+    const double ageNow = (upSeconds - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000;
+    return std::max(0.0, ageNow - millisecondsSince(since));
+}
+
 /// Figures for measuring the shell: when the first frames were painted, and what a tick and a paint cost.
 class Timing {
 public:
     explicit Timing(Clock::time_point started)
-        : started_(started), on_(qEnvironmentVariableIsSet("LARKSPIRE_TIMING")) {}
+        : started_(started), on_(qEnvironmentVariableIsSet("LARKSPIRE_TIMING")),
+          beforeStart_(on_ ? processAgeAt(started) : 0) {}
 
     void painted(double tickMs, double paintMs, std::size_t rects) {
         if (!on_)
             return;
-        const double since = std::chrono::duration<double, std::milli>(Clock::now() - started_).count();
+        const double since = beforeStart_ + millisecondsSince(started_);
         if (rects > 0 && early_ < 12) {
             ++early_;
-            std::cerr << "timing: " << since << " ms after start, painted " << rects << " patches in " << paintMs
-                      << " ms after a tick of " << tickMs << " ms\n";
+            std::cerr << "timing: " << since << " ms after the process started, painted " << rects << " patches in "
+                      << paintMs << " ms after a tick of " << tickMs << " ms\n";
         }
         ++count_;
         tickTotal_ += tickMs;
@@ -96,16 +122,13 @@ public:
 private:
     Clock::time_point started_;
     bool on_;
+    double beforeStart_;
     int early_ = 0;
     int count_ = 0;
     double tickTotal_ = 0;
     double paintTotal_ = 0;
     double worst_ = 0;
 };
-
-double millisecondsSince(Clock::time_point then) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - then).count();
-}
 
 } // namespace
 
@@ -125,7 +148,9 @@ struct Shell::Parts {
         runtime::Services made;
         made.application = application;
         made.package = std::make_shared<PrefetchingPackage>(
-            std::make_shared<package::FolderPackage>(setup.package, postToEventLoop), renderer);
+            std::make_shared<package::FolderPackage>(setup.package,
+                                                     [this](std::function<void()> answer) { post(std::move(answer)); }),
+            renderer);
         made.audio = std::make_shared<SdlAudioOut>();
         made.imaging = std::make_shared<render::QtImaging>(renderer->pictures());
         made.saveDialog =
@@ -133,6 +158,12 @@ struct Shell::Parts {
         made.printer = std::make_shared<QtPrinter>(loop, &window);
         made.browser = std::make_shared<DesktopBrowser>();
         return made;
+    }
+
+    /// Answers of the package run on Qt's event loop, which is the games' thread, when the games are not held.
+    void post(std::function<void()> answer) {
+        QMetaObject::invokeMethod(
+            &window, [this, answer = std::move(answer)] { loop.whenRunning(answer); }, Qt::QueuedConnection);
     }
 
     void advance(std::int64_t milliseconds) {

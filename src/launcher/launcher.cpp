@@ -83,7 +83,7 @@ void Main::addExitButton() {
     addChild(exit);
     const runtime::Rect drawn = drawnBox(*exit);
     place(*exit, exitButtonPose(screen_, drawn.width, drawn.height));
-    exit->on(EventType::click, runtime::Handler(this, &Main::exitApp));
+    exit->on(EventType::click, runtime::Handler(this, &Main::exitTapped));
 }
 
 /// The strip covers the top of what lies under the banner band, the menu or a game; the placeholder fills the
@@ -138,6 +138,11 @@ void Main::closeGame() {
     removeChild(*closeButton_);
     closeButton_.reset();
     state_ = State::menu;
+}
+
+void Main::exitTapped() {
+    if (state_ == State::menu)
+        exitApp();
 }
 
 void Main::exitApp() {

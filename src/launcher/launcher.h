@@ -28,9 +28,9 @@ inline constexpr int interstitialReloads = 2;
 /// The launcher movie's main object: the menu, the ads, and the one game that is open in `Game1`. It is built
 /// once, from the stage size at start, and stays on its first frame for the app's life.
 ///
-/// The launcher keeps to one game at a time. A tap on an icon counts only on the menu itself: while an
-/// interstitial's grace delay runs, and while a game loads or is open, the icons beneath it take no taps (the exit
-/// button still does). A close tap while the game still loads drops the load with the loader, so that nothing of
+/// The launcher keeps to one game at a time. A tap on an icon or on the exit button counts only on the menu itself:
+/// while an interstitial's grace delay runs, and while a game loads or is open, the menu beneath takes no taps (the
+/// device keys still leave). A close tap while the game still loads drops the load with the loader, so that nothing of
 /// that movie ever shows or sounds.
 class Main : public runtime::Clip {
 public:
@@ -61,6 +61,7 @@ private:
     void iconTapped(const std::string& icon);
     void openGame();
     void closeGame();
+    void exitTapped();
     void exitApp();
     void deviceKey(runtime::Event& event);
 

@@ -2,10 +2,7 @@
 
 #include "package/movie_reader.h"
 #include "package/png_decoding.h"
-
-#ifdef LARKSPIRE_DECODES_SOUNDS
 #include "package/sound_decoding.h"
-#endif
 
 #include <fstream>
 
@@ -15,11 +12,7 @@ namespace {
 constexpr std::uintmax_t mostFileBytes = std::uintmax_t{256} << 20;
 
 runtime::Sound::Decoder soundDecoder() {
-#ifdef LARKSPIRE_DECODES_SOUNDS
     return [](const runtime::Bytes& ogg) { return decodeOgg(ogg); };
-#else
-    return [](const runtime::Bytes&) { return runtime::Samples{}; };
-#endif
 }
 
 } // namespace

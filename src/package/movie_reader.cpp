@@ -58,10 +58,11 @@ std::size_t indexBelow(const pugi::xml_node& node, const char* name, std::size_t
     return static_cast<std::size_t>(whole(node, name, 0, static_cast<std::int64_t>(count) - 1));
 }
 
-const runtime::Bytes& file(const ZipArchive& archive, const pugi::xml_node& node, const char* attribute) {
-    const runtime::Bytes* bytes = archive.find(node.attribute(attribute).value());
-    require(bytes != nullptr);
-    return *bytes;
+/// Each file is read into one place only, so that an index cannot name a big file many times over.
+runtime::Bytes take(ZipArchive& archive, const pugi::xml_node& node, const char* attribute) {
+    std::optional<runtime::Bytes> bytes = archive.take(node.attribute(attribute).value());
+    require(bytes.has_value());
+    return std::move(*bytes);
 }
 
 /// The width and height that a PNG file's header gives.
@@ -74,7 +75,7 @@ runtime::Size pngSize(const runtime::Bytes& png) {
     return {bigEndian(16), bigEndian(20)};
 }
 
-runtime::PicturePtr readPicture(const pugi::xml_node& node, const ZipArchive& archive) {
+runtime::PicturePtr readPicture(const pugi::xml_node& node, ZipArchive& archive) {
     auto picture = std::make_shared<runtime::Picture>();
     picture->name = node.attribute("name").value();
     const std::vector<double> bounds = numbersIn(node.attribute("bounds").value(), 4);
@@ -84,11 +85,11 @@ runtime::PicturePtr readPicture(const pugi::xml_node& node, const ZipArchive& ar
     require(size[0] >= 1 && size[0] <= mostPixels && size[1] >= 1 && size[1] <= mostPixels);
     picture->size = {static_cast<int>(size[0]), static_cast<int>(size[1])};
     picture->opaque = node.attribute("opaque").as_bool();
-    const runtime::Bytes& png = file(archive, node, "file");
+    runtime::Bytes png = take(archive, node, "file");
     require(pngSize(png) == picture->size);
-    picture->data = png;
+    picture->data = std::move(png);
     picture->hitMask.size = {(picture->size.width + 1) / 2, (picture->size.height + 1) / 2};
-    picture->hitMask.bits = file(archive, node, "mask");
+    picture->hitMask.bits = take(archive, node, "mask");
     require(picture->hitMask.bits.size() == runtime::HitMask::byteCount(picture->hitMask.size));
     return picture;
 }
@@ -231,7 +232,7 @@ void checkNesting(const std::vector<ClipDefinition>& clips) {
     }
 }
 
-runtime::LibraryPtr readLibrary(const pugi::xml_node& movie, const ZipArchive& archive,
+runtime::LibraryPtr readLibrary(const pugi::xml_node& movie, ZipArchive& archive,
                                 const runtime::Sound::Decoder& decoder) {
     auto library = std::make_shared<runtime::Library>();
     library->mainClass = movie.attribute("main").value();
@@ -243,7 +244,7 @@ runtime::LibraryPtr readLibrary(const pugi::xml_node& movie, const ZipArchive& a
     for (const pugi::xml_node& sound : movie.children("sound"))
         library->sounds.push_back(std::make_shared<runtime::Sound>(sound.attribute("name").value(),
                                                                    whole(sound, "frames", 0, std::int64_t{1} << 40),
-                                                                   file(archive, sound, "file"), decoder));
+                                                                   take(archive, sound, "file"), decoder));
     for ([[maybe_unused]] const pugi::xml_node& clip : movie.children("clip"))
         ++shared.clipCount;
     for (const pugi::xml_node& clip : movie.children("clip"))
@@ -257,10 +258,10 @@ runtime::LibraryPtr readLibrary(const pugi::xml_node& movie, const ZipArchive& a
 
 runtime::LibraryPtr readMovie(const runtime::Bytes& bytes, const runtime::Sound::Decoder& decoder) {
     try {
-        const std::optional<ZipArchive> archive = ZipArchive::open(bytes, mostBytes);
+        std::optional<ZipArchive> archive = ZipArchive::open(bytes, mostBytes);
         require(archive.has_value());
-        const runtime::Bytes* index = archive->find("movie.xml");
-        require(index != nullptr && index->size() <= mostIndexBytes);
+        const std::optional<runtime::Bytes> index = archive->take("movie.xml");
+        require(index && index->size() <= mostIndexBytes);
         pugi::xml_document document;
         require(static_cast<bool>(document.load_buffer(index->data(), index->size())));
         const pugi::xml_node movie = document.child("movie");

@@ -72,9 +72,13 @@ std::optional<ZipArchive> ZipArchive::open(const runtime::Bytes& bytes, std::siz
     return archive;
 }
 
-const runtime::Bytes* ZipArchive::find(const std::string& name) const {
+std::optional<runtime::Bytes> ZipArchive::take(const std::string& name) {
     const auto found = files_.find(name);
-    return found == files_.end() ? nullptr : &found->second;
+    if (found == files_.end())
+        return std::nullopt;
+    runtime::Bytes bytes = std::move(found->second);
+    files_.erase(found);
+    return bytes;
 }
 
 } // namespace package

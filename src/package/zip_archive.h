@@ -13,8 +13,8 @@ public:
     /// Nothing when the bytes are not an intact zip archive or hold more than `byteLimit` in all.
     static std::optional<ZipArchive> open(const runtime::Bytes& bytes, std::size_t byteLimit);
 
-    /// Nothing when there is no such file.
-    const runtime::Bytes* find(const std::string& name) const;
+    /// Hands the file over, once: nothing when there is no such file or it was taken already.
+    std::optional<runtime::Bytes> take(const std::string& name);
 
 private:
     std::map<std::string, runtime::Bytes, std::less<>> files_;

@@ -65,6 +65,14 @@ int outerReach(const std::vector<runtime::Filter>& filters) {
     return reach;
 }
 
+int haloReach(const std::vector<runtime::Filter>& filters) {
+    int reach = 0;
+    for (const runtime::Filter& filter : filters)
+        if (const auto* glow = std::get_if<runtime::Glow>(&filter))
+            reach += glowReach(*glow);
+    return reach;
+}
+
 void applyColourMatrix(QImage& layer, const runtime::ColourMatrix& matrix) {
     const auto& m = matrix.values;
     for (int y = 0; y < layer.height(); ++y) {

@@ -16,7 +16,9 @@ void applyMask(QImage& layer, const QImage& mask);
 
 /// How far a glow's halo reaches past the ink, in pixels.
 int glowReach(const runtime::Glow& glow);
-/// How far the outer halos of all the filters reach together.
+/// How far the outer halos of all the filters reach together, past the ink.
 int outerReach(const std::vector<runtime::Filter>& filters);
+/// How far all the halos reach together, inner ones too: what changes within this reach of a pixel can change it.
+int haloReach(const std::vector<runtime::Filter>& filters);
 
 } // namespace render

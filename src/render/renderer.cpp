@@ -10,6 +10,7 @@
 
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace render {
 namespace {
@@ -109,8 +110,17 @@ struct Renderer::Impl {
             return {};
         }
         QRect covered = ownCover(object, toDevice);
+        // A halo of this object spreads whatever changes below it.
+        const int reach = haloReach(object.filters());
+        QRegion above;
+        if (reach > 0)
+            std::swap(above, dirty);
         for (const auto& child : object.children())
             covered |= walk(*child, child->matrix().then(toDevice));
+        if (reach > 0) {
+            for (const QRect& rect : std::exchange(dirty, std::move(above)))
+                dirty |= rect.adjusted(-reach, -reach, reach, reach);
+        }
         covered = grown(object, covered);
         Seen& entry = *find(object);
         entry.revision = object.revision();

@@ -83,9 +83,12 @@ void TreePainter::paintDirectly(QPainter& painter, const DisplayObject& object, 
 
 void TreePainter::paintLayer(QPainter& painter, const DisplayObject& object, const Matrix& toDevice, double alpha,
                              const QRect& cull) {
-    // A halo near the edge of what is painted needs the ink just beyond it.
-    const int reach = outerReach(object.filters());
-    const QRect area = deviceBounds(object, toDevice).toAlignedRect() & cull.adjusted(-reach, -reach, reach, reach);
+    // A halo near the edge of what is painted needs what lies just beyond it, and an inner one needs room
+    // around the ink to see where it ends.
+    const int reach = haloReach(object.filters());
+    const int room = reach - outerReach(object.filters());
+    const QRect area = deviceBounds(object, toDevice).toAlignedRect().adjusted(-room, -room, room, room) &
+                       cull.adjusted(-reach, -reach, reach, reach);
     if (area.isEmpty())
         return;
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
@@ -127,6 +130,7 @@ void TreePainter::paintContent(QPainter& painter, const DisplayObject& object, c
     } else if (const auto* fill = std::get_if<runtime::Fill>(&content)) {
         painter.save();
         painter.setTransform(qtTransform(toDevice));
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.setOpacity(alpha);
         painter.fillRect(qtRect(fill->box), QColor::fromRgba(fill->colour));
         painter.restore();
@@ -153,10 +157,10 @@ void TreePainter::paintPicture(QPainter& painter, const runtime::PicturePtr& pic
     painter.setOpacity(alpha);
     if (full.b == 0 && full.c == 0 && full.a > 0 && full.d > 0) {
         // Upright: drawn pixel for pixel from a copy at the size it has on the screen.
+        // Its size follows from its scale alone, so that moving it keeps the same copy.
         const QPoint topLeft(static_cast<int>(std::lround(full.tx)), static_cast<int>(std::lround(full.ty)));
-        const QPoint bottomRight(static_cast<int>(std::lround(full.tx + full.a * picture->size.width)),
-                                 static_cast<int>(std::lround(full.ty + full.d * picture->size.height)));
-        const QSize size(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y());
+        const QSize size(static_cast<int>(std::lround(full.a * picture->size.width)),
+                         static_cast<int>(std::lround(full.d * picture->size.height)));
         if (size.isEmpty()) {
             painter.restore();
             return;
@@ -168,7 +172,7 @@ void TreePainter::paintPicture(QPainter& painter, const runtime::PicturePtr& pic
         }
     }
     painter.setTransform(qtTransform(full));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
     painter.drawImage(0, 0, pictures_.decoded(picture));
     painter.restore();
 }

@@ -10,6 +10,10 @@
 
 namespace runtime {
 
+/// A game's class for clips of the library: a clip, made without arguments.
+template <class T>
+concept ClipClass = std::derived_from<T, Clip> && std::default_initializable<T>;
+
 /// Binds clip class names to code. A game adds its classes once, under its movie's main class so that two games
 /// may use the same names; a class added without a movie serves every movie. A name that is not bound makes a
 /// plain clip.
@@ -22,8 +26,8 @@ public:
     /// The classes of one movie, found by the main class in its library.
     class Scope {
     public:
-        template <std::derived_from<Clip> T>
-        requires std::default_initializable<T> Scope& add(std::string className) {
+        template <ClipClass T>
+        Scope& add(std::string className) {
             factories_[std::move(className)] = [] { return std::make_shared<T>(); };
             return *this;
         }

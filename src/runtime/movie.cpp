@@ -80,11 +80,11 @@ Ref<Timer> Movie::every(Duration period, std::function<void()> action, int repea
     return timers_.emplace_back(std::make_shared<Timer>(player_.now() + period, period, repeats, std::move(action)));
 }
 
-Ref<Tween> Movie::tween(DisplayObject& target, TweenSpec spec) {
+Ref<Tween> Movie::tween(DisplayObject& target, TweenOptions options) {
     for (const auto& running : tweens_)
-        if (running->target() == &target && running->property() == spec.property)
+        if (running->target() == &target && running->property() == options.property)
             running->stop();
-    return tweens_.emplace_back(std::make_shared<Tween>(target, std::move(spec), player_.now()));
+    return tweens_.emplace_back(std::make_shared<Tween>(target, std::move(options), player_.now()));
 }
 
 void Movie::transition(DisplayObject& target, Transition transition) {

@@ -19,8 +19,8 @@ class Player;
 class Stage;
 
 /// A running movie: its library, its main object and all that it started (stage listeners, delays, timers, tweens,
-/// transitions, channels, the drag and the hidden pointer). Dropping it ends all of that at once. Every object it
-/// builds belongs to it; code reaches it through any of them.
+/// transitions, channels, streams, requests, the drag, the hidden pointer and its shared state). Dropping it ends
+/// all of that at once. Every object it builds belongs to it; code reaches it through any of them.
 class Movie : public std::enable_shared_from_this<Movie> {
 public:
     /// Use `Player::start` or a `Loader`.
@@ -51,7 +51,7 @@ public:
 
     // Motion
 
-    Ref<Tween> tween(DisplayObject& target, TweenSpec spec);
+    Ref<Tween> tween(DisplayObject& target, TweenOptions options);
     void transition(DisplayObject& target, Transition transition);
 
     // Sound
@@ -81,8 +81,8 @@ public:
 
     /// State that code shares across the movie's objects, made on first use and dropped with the movie, so that
     /// nothing outlives it in a static.
-    template <class T>
-    requires std::default_initializable<T> T& state() {
+    template <std::default_initializable T>
+    T& state() {
         auto& held = states_[std::type_index(typeid(T))];
         if (!held)
             held = std::make_shared<T>();

@@ -129,7 +129,12 @@ void Player::settle() {
 
 void Player::tick() {
     ++ticks_;
+    // Off the stage, what listens is found through its movie, so that two players never tick each other's objects.
     auto listening = DisplayObject::ticking();
+    std::erase_if(listening, [this](const auto& object) {
+        const Movie* movie = object->movie();
+        return object->stage() != stage_.get() && (movie == nullptr || &movie->player() != this);
+    });
     forEachObject(*stage_, [&](DisplayObject& object) {
         if (object.listens(EventType::enterFrame) &&
             std::ranges::find(listening, object.shared_from_this()) == listening.end())
@@ -234,10 +239,10 @@ void Player::hover(const std::shared_ptr<DisplayObject>& target) {
             guarded([clip] { clip->pointerState(1); });
         roll(EventType::rollOut, object);
     }
-    std::for_each(line.rbegin(), line.rend(), [&](const auto& entered) {
+    // Outer ones are rolled over first.
+    for (const auto& entered : std::vector(line.rbegin(), line.rend()))
         if (!among(before, entered.get()))
             roll(EventType::rollOver, entered);
-    });
     if (target != stage_)
         dispatchPointer(EventType::pointerOver, target);
 }

@@ -59,7 +59,7 @@ public:
     Movie* movie() const { return movie_.get(); }
     /// Uniform in [0, 1).
     double random();
-    /// Stops every channel of every movie.
+    /// Stops every channel and stream of every movie.
     void stopAllSounds();
 
     /// For movies: the clock that channels read, fresh voice ids, and the movies to serve.

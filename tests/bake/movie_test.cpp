@@ -2,6 +2,7 @@
 #include "movie.h"
 #include "rasterising.h"
 
+#include "package/folder_package.h"
 #include "package/movie_reader.h"
 
 #include <gmock/gmock.h>
@@ -110,6 +111,27 @@ TEST(Movie, ReadsBackFromItsFile) {
     ASSERT_EQ(read->clips.size(), library.clips.size());
     for (std::size_t i = 0; i < library.clips.size(); ++i)
         EXPECT_EQ(read->clips[i].placements.size(), library.clips[i].placements.size());
+}
+
+TEST(Movie, ItsSoundsAreBakedAndDecodedOnLoad) {
+    const fs::path root = scratch("sounds");
+    const Folders folders{FIXTURES "/content", root / "package", root / "cache"};
+    ASSERT_TRUE(bakeContent(folders));
+    std::function<void()> answer;
+    runtime::LibraryPtr movie;
+    {
+        // The package answers what it was asked before it goes.
+        package::FolderPackage folder(folders.package, [&](std::function<void()> job) { answer = std::move(job); });
+        folder.loadMovie("movies/Salon.movie", [&](const runtime::LibraryPtr& library) { movie = library; });
+    }
+    ASSERT_TRUE(answer);
+    answer();
+    ASSERT_TRUE(movie);
+    const runtime::SoundPtr tick = movie->findSound("tick");
+    ASSERT_TRUE(tick);
+    EXPECT_EQ(tick->frameCount(), 8820) << "a fifth of a second";
+    EXPECT_EQ(tick->samples().frameCount(), tick->frameCount());
+    EXPECT_TRUE(std::ranges::any_of(tick->samples().values, [](std::int16_t v) { return std::abs(v) > 1000; }));
 }
 
 std::set<std::string> filesIn(const fs::path& folder) {

@@ -53,4 +53,22 @@ TEST(FrameLoop, StandsStillWhileHeldAndLeavesTheHeldTimeOut) {
     EXPECT_NEAR(static_cast<double>(loop.now()), 400, 60);
 }
 
+TEST(FrameLoop, KeepsGameCodeFromTheEventLoopUntilItIsLetGoAndRunsItLater) {
+    host_test::qtApp();
+    host::FrameLoop loop([](std::int64_t) {});
+    loop.start();
+    std::vector<std::string> ran;
+    loop.whenRunning([&] { ran.emplace_back("at once"); });
+    {
+        const host::FrameLoop::Hold hold(loop);
+        loop.whenRunning([&] { ran.emplace_back("first held"); });
+        loop.whenRunning([&] { ran.emplace_back("second held"); });
+        runFor(50);
+        EXPECT_EQ(ran.size(), 1U);
+    }
+    EXPECT_EQ(ran.size(), 1U) << "not inside the code that let go";
+    runFor(50);
+    EXPECT_EQ(ran, (std::vector<std::string>{"at once", "first held", "second held"}));
+}
+
 } // namespace

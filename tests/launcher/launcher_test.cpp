@@ -278,13 +278,18 @@ TEST_F(LauncherTest, ACloseDuringTheLoadOrAfterAFailedOneLeavesNoMovie) {
     EXPECT_THAT(application->exits, IsEmpty());
 }
 
-TEST_F(LauncherTest, AnIconUnderAnOpenGameTakesNoTap) {
+TEST_F(LauncherTest, TheMenuUnderAnOpenGameTakesNoTap) {
     package->movies["movies/Larkspire1.png.movie"] = gameLibrary();
     tap(icon(1));
     tap(icon(0));
     package->finishLoads();
     EXPECT_EQ(std::count(package->asked.begin(), package->asked.end(), "movies/Larkspire1.png.movie"), 0);
     EXPECT_EQ(player.stats().channels, 1U);
+    tap({1270, 710});
+    EXPECT_THAT(application->exits, IsEmpty()) << "the exit button waits for the game to close";
+    tapClose();
+    tap({1270, 710});
+    EXPECT_THAT(application->exits, ElementsAre(0));
 }
 
 TEST_F(LauncherTest, KeysSilenceEverySoundAndTheDeviceKeysAndExitButtonLeave) {

@@ -101,6 +101,7 @@ TEST(MovieReader, RejectsAnIndexThatDoesNotHoldTogether) {
         {"size=\"7 5\"", "size=\"7 6\""},
         {"size=\"7 5\"", "size=\"70000 5\""},
         {"pictures/0.mask", "pictures/9.mask"},
+        {"mask=\"pictures/1.mask\"", "mask=\"pictures/0.mask\""},
         {"picture=\"0\"", "picture=\"99\""},
         {"font=\"0\"", "font=\"1\""},
         {"align=\"2\"", "align=\"3\""},

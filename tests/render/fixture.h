@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 namespace render_test {
@@ -28,13 +30,19 @@ inline runtime::Colour colourAt(const runtime::Bitmap& bitmap, int x, int y) {
     return bitmap.pixels.at(static_cast<std::size_t>(y) * bitmap.size.width + x);
 }
 
+inline std::string hex(runtime::Colour colour) {
+    std::ostringstream text;
+    text << "0x" << std::hex << colour;
+    return text.str();
+}
+
 /// Channels within a few steps of each other, to allow for rounding and smoothing.
 inline testing::AssertionResult near(runtime::Colour seen, runtime::Colour wanted, int tolerance = 3) {
     for (int shift = 0; shift < 32; shift += 8) {
         const int a = static_cast<int>(seen >> shift & 0xFF);
         const int b = static_cast<int>(wanted >> shift & 0xFF);
         if (std::abs(a - b) > tolerance)
-            return testing::AssertionFailure() << std::hex << "0x" << seen << " is not near 0x" << wanted;
+            return testing::AssertionFailure() << hex(seen) << " is not near " << hex(wanted);
     }
     return testing::AssertionSuccess();
 }

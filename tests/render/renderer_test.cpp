@@ -123,6 +123,17 @@ TEST_F(RendererTest, AppliesColourMatricesGlowsAndBrightness) {
     EXPECT_TRUE(near(colourAt(screen, 40, 60), white));
 }
 
+TEST_F(RendererTest, AnInnerGlowTintsTheInkFromItsEdgesOnly) {
+    auto box = fill({20, 20, 40, 40}, black);
+    box->setFilters({runtime::Glow{.colour = 0xFFFF0000, .blurX = 8, .blurY = 8, .strength = 2, .inner = true}});
+    root->addChild(box);
+    const runtime::Bitmap screen = painted();
+    const Colour edge = colourAt(screen, 20, 40);
+    EXPECT_GT(edge >> 16 & 0xFF, 80U) << "red inside the left edge: " << hex(edge);
+    EXPECT_TRUE(near(colourAt(screen, 40, 40), black)) << "not in the middle";
+    EXPECT_TRUE(near(colourAt(screen, 17, 40), white)) << "nor outside";
+}
+
 TEST_F(RendererTest, SetsTextFromBakedLetters) {
     auto font = std::make_shared<runtime::Font>();
     font->glyphs['I'] = {solidPicture({0, -10, 4, 10}, blue), 10};

@@ -38,14 +38,19 @@ private:
 LibraryPtr gameLibrary() {
     auto library = std::make_shared<Library>();
     library->mainClass = "Game";
-    library->clips = {{.className = "Game", .placements = {picture("piece", {0, 0, 10, 10})}}};
+    library->clips = {{.className = "Game",
+                       .frameCount = 2,
+                       .stops = {1},
+                       .placements = {picture("piece", {0, 0, 10, 10}), nested("closer", 1, {{2, 2}}),
+                                      picture("after", {0, 0, 5, 5}, {{2, 2}})}},
+                      {.className = "Closer"}};
     library->sounds = {std::make_shared<Sound>("tune", sampleRate, Bytes{}, [](const Bytes&) { return Samples{}; })};
     return library;
 }
 
 ClassRegistry games() {
     ClassRegistry classes;
-    classes.movie("Game").add<Game>("Game");
+    classes.movie("Game").add<Game>("Game").add("Closer", [](Clip&) { closeTheGame(); });
     return classes;
 }
 
@@ -132,8 +137,9 @@ TEST_F(Loading, AnAnswerToAnUnloadedMovieGoesNowhere) {
     loader->loadMovie("movies/game.movie");
     stand.shelf->answerAll();
     const auto ask = [&](std::string address) {
-        loader->loadedMovie()->send({.method = "POST", .address = std::move(address), .body = "a=1"},
-                                    [](std::optional<std::string> text) { heard.push_back(text.value_or("failed")); });
+        loader->loadedMovie()->send(
+            {.method = "POST", .address = std::move(address), .body = "a=1"},
+            [](const std::optional<std::string>& text) { heard.push_back(text.value_or("failed")); });
     };
     ask("first");
     ask("second");
@@ -149,6 +155,14 @@ TEST_F(Loading, AGameMayBeClosedFromItsOwnHandler) {
     stand.shelf->answerAll();
     stand.player().pointerDown({300, 300});
     EXPECT_THAT(heard, ElementsAre("pressed"));
+    expectNothingLeft();
+}
+
+TEST_F(Loading, AGameMayBeClosedByAClipThatItsJumpBuilds) {
+    loader->loadMovie("movies/game.movie");
+    stand.shelf->answerAll();
+    dynamic_cast<Clip&>(*loader->loaded()).gotoAndStop(2);
+    EXPECT_EQ(loader->loaded(), nullptr);
     expectNothingLeft();
 }
 

@@ -60,7 +60,10 @@ TEST(StageNotices, ComeAsObjectsJoinOrLeaveTheStageAndTicksReachThemEitherWay) {
                             heard.push_back(std::string(word) + " " + event.current().name() +
                                             (event.current().stage() != nullptr ? " on stage" : " off stage"));
                         }});
+    outer->joinMovie(stand.movie().shared_from_this());
     outer->on(EventType::enterFrame, {"tick", [&heard](Event&) { heard.push_back("tick"); }});
+    Stand elsewhere{{{.className = "Main"}}};
+    elsewhere.player().advance(tickLength);
     stand.player().advance(tickLength);
     stand.main().addChild(outer);
     auto shelf = std::make_shared<DisplayObject>();

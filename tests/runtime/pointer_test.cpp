@@ -27,7 +27,7 @@ protected:
     std::string targetAt(Point at) { return player().target(at).path(); }
 
     /// Writes each event at the object it reaches as "type@path:phase".
-    Handler recorder(std::string tag) {
+    Handler recorder(const std::string& tag) {
         return {tag, [this, tag](Event& event) {
                     static constexpr std::array phases{"capture", "target", "bubble"};
                     log.push_back(tag + "@" + event.current().path() + ":" +
@@ -103,11 +103,13 @@ TEST_F(Pointer, AMethodIsItsOwnIdentity) {
     lid.on(EventType::pointerDown, {&other, &Screen::pressed});
     lid.on(EventType::pointerDown, {&screen, "keyed", [this](Event&) { log.push_back("screen keyed"); }});
     lid.on(EventType::pointerDown, {&other, "keyed", [this](Event&) { log.push_back("other keyed"); }});
+    for (int twice = 0; twice < 2; ++twice)
+        lid.on(EventType::pointerDown, [this](Event&) { log.push_back("unnamed"); });
     player().pointerDown({100, 100});
-    EXPECT_THAT(log, ElementsAre("pressed lid", "pressed lid", "screen keyed", "other keyed"));
+    EXPECT_THAT(log, ElementsAre("pressed lid", "pressed lid", "screen keyed", "other keyed", "unnamed", "unnamed"));
     lid.off(EventType::pointerDown, {&screen, &Screen::pressed});
     lid.off(EventType::pointerDown, Handler(&other, "keyed", nullptr));
-    EXPECT_EQ(lid.listenerCount(), 2);
+    EXPECT_EQ(lid.listenerCount(), 4);
 }
 
 TEST_F(Pointer, AHandlerMayRemoveItsOwnClipAndListener) {

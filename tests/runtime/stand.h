@@ -24,7 +24,7 @@ struct Speaker : AudioOut {
     std::vector<VoiceId> stopped;
     void start(VoiceId id, const Voice& voice) override { started[id] = voice; }
     void startStream(VoiceId id, Mix) override { streamed[id]; }
-    void feed(VoiceId id, std::vector<StereoFrame> frames) override {
+    void feed(VoiceId id, const std::vector<StereoFrame>& frames) override {
         streamed.at(id).insert(streamed.at(id).end(), frames.begin(), frames.end());
     }
     void stop(VoiceId id) override { stopped.push_back(id); }
@@ -68,7 +68,7 @@ inline PicturePtr inkedBox(std::string name, Rect box) {
 
 inline constexpr FrameSpan always{1, 10000};
 
-inline Placement picture(std::string name, Rect box, std::vector<FrameSpan> spans = {always}) {
+inline Placement picture(const std::string& name, Rect box, std::vector<FrameSpan> spans = {always}) {
     return {.name = name, .content = inkedBox(name, box), .spans = std::move(spans)};
 }
 

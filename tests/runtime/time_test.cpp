@@ -10,7 +10,7 @@ class Time : public ::testing::Test {
 protected:
     Player& player() { return stand.player(); }
     Movie& movie() { return stand.movie(); }
-    std::function<void()> note(std::string what) {
+    std::function<void()> note(const std::string& what) {
         return [this, what] { log.push_back(what + " at " + std::to_string(player().now().count())); };
     }
 
@@ -125,18 +125,34 @@ TEST_F(Time, AnOutTransitionLeavesTheClipHiddenWhereItWas) {
 }
 
 TEST_F(Time, TheSameInputGivesTheSameRun) {
+    // A clip that moves by its keys, a tween aimed at random, and a sound, driven by the same steps and presses.
     const auto run = [] {
-        Stand stand{{{.className = "Main"}}};
+        Placement walker = picture("walker", {0, 0, 10, 10});
+        walker.tracks = {{.property = Property::y, .keys = {{.frame = 1, .value = 0}, {.frame = 30, .value = 300}}}};
+        const auto tune =
+            std::make_shared<Sound>("tune", sampleRate / 3, Bytes{}, [](const Bytes&) { return Samples{}; });
+        Stand stand{{{.className = "Main", .frameCount = 30, .placements = {walker}}}, {}, {tune}};
+        DisplayObject& moving = stand.main().child("walker");
+        const auto channel = stand.movie().play("tune", {.repeats = 5});
+        stand.movie().onStage(EventType::pointerDown,
+                              {"aim", [&](Event& event) {
+                                   stand.movie().tween(moving, {.property = Property::x,
+                                                                .to = event.stagePoint.x * stand.movie().random(),
+                                                                .duration = Duration(300)});
+                               }});
         std::vector<double> seen;
-        for (int step = 0; step < 5; ++step) {
-            stand.player().advance(Duration(33));
-            seen.push_back(stand.movie().random());
+        for (int step = 0; step < 40; ++step) {
+            stand.player().advance(Duration(17 + step % 5 * 10));
+            if (step % 7 == 0)
+                stand.player().pointerDown({400.0 + step, 300});
+            seen.insert(seen.end(), {static_cast<double>(stand.main().frame()), moving.x(), moving.y(),
+                                     channel->position().count()});
         }
         return seen;
     };
     const auto first = run();
     EXPECT_EQ(first, run());
-    EXPECT_TRUE(std::ranges::all_of(first, [](double value) { return value >= 0 && value < 1; }));
+    EXPECT_NE(first[first.size() - 3], 0) << "the run moved the clip";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 namespace bake {
@@ -59,6 +61,19 @@ runtime::Bytes bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
+/// The cache files found or stored since the count started, which pruning keeps.
+std::mutex usedMutex;
+
+std::set<std::filesystem::path>& used() {
+    static std::set<std::filesystem::path> files;
+    return files;
+}
+
+void markUsed(const std::filesystem::path& file) {
+    const std::scoped_lock lock(usedMutex);
+    used().insert(file);
+}
+
 } // namespace
 
 std::uint64_t hashOf(std::string_view text, std::uint64_t seed) {
@@ -77,9 +92,7 @@ std::optional<std::vector<runtime::Picture>> PictureCache::find(std::uint64_t ke
     std::ifstream in(fileOf(key), std::ios::binary);
     if (!in)
         return std::nullopt;
-    // A file in use is kept from being pruned.
-    std::error_code error;
-    std::filesystem::last_write_time(fileOf(key), std::filesystem::file_time_type::clock::now(), error);
+    markUsed(fileOf(key));
     std::ostringstream data;
     data << in.rdbuf();
     try {
@@ -117,16 +130,23 @@ void PictureCache::store(std::uint64_t key, const std::vector<runtime::Picture>&
     const std::filesystem::path partial = file.string() + ".part";
     std::ofstream(partial, std::ios::binary) << writer.text();
     std::filesystem::rename(partial, file);
+    markUsed(file);
 }
 
 } // namespace bake
 
 namespace bake {
 
-void pruneCache(const std::filesystem::path& folder, std::filesystem::file_time_type before) {
+void startCacheUse() {
+    const std::scoped_lock lock(usedMutex);
+    used().clear();
+}
+
+void pruneCache(const std::filesystem::path& folder) {
     std::error_code error;
+    const std::scoped_lock lock(usedMutex);
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().extension() == ".pictures" && entry.last_write_time(error) < before)
+        if (entry.path().extension() == ".pictures" && !used().contains(entry.path()))
             std::filesystem::remove(entry.path(), error);
 }
 

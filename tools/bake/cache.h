@@ -25,7 +25,9 @@ private:
     std::filesystem::path folder_;
 };
 
-/// Removes the entries of a cache folder that were neither stored nor found since `before`.
-void pruneCache(const std::filesystem::path& folder, std::filesystem::file_time_type before);
+/// Starts counting which cache entries are used, for `pruneCache`.
+void startCacheUse();
+/// Removes the entries of a cache folder that were neither stored nor found since `startCacheUse`.
+void pruneCache(const std::filesystem::path& folder);
 
 } // namespace bake

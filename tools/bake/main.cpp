@@ -7,6 +7,7 @@
 #include "rasterising.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -74,7 +75,10 @@ int run(std::span<char*> arguments) {
         std::fputs(usage, stderr);
         return 2;
     }
-    bake::bakeContent({arguments[0], arguments[1], arguments[2]});
+    const auto start = std::chrono::steady_clock::now();
+    if (bake::bakeContent({arguments[0], arguments[1], arguments[2]}))
+        std::printf("baked %s in %.1f s\n", arguments[1],
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return 0;
 }
 

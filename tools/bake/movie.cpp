@@ -5,10 +5,7 @@
 #include "fonts.h"
 #include "pictures.h"
 #include "rasterising.h"
-
-#ifdef LARKSPIRE_BAKES_SOUNDS
 #include "sound/sound_bake.h"
-#endif
 
 #include <algorithm>
 #include <fstream>
@@ -91,11 +88,8 @@ Fonts bakeFonts(const std::vector<Element>& files, const PictureCache& cache, No
     return fonts;
 }
 
-std::vector<runtime::SoundPtr> bakeSounds([[maybe_unused]] const Folders& folders,
-                                          [[maybe_unused]] const std::string& movie,
-                                          [[maybe_unused]] Notices* notices) {
+std::vector<runtime::SoundPtr> bakeSounds(const Folders& folders, const std::string& movie, Notices* notices) {
     std::vector<runtime::SoundPtr> sounds;
-#ifdef LARKSPIRE_BAKES_SOUNDS
     // Bake never plays them, so it has no decoder.
     const fs::path folder = folders.content / movie / "sounds";
     if (!fs::is_directory(folder))
@@ -105,8 +99,19 @@ std::vector<runtime::SoundPtr> bakeSounds([[maybe_unused]] const Folders& folder
                                                           [](const runtime::Bytes&) { return runtime::Samples{}; }));
     if (!sounds.empty() && notices)
         (*notices)["soundfont.txt"] = soundfontNotice();
-#endif
     return sounds;
+}
+
+/// The sheets that the `<place picture>`s under `element` take from.
+void sheetsPlaced(const Element& element, PictureBaker& pictures, const std::string& movie,
+                  std::vector<const Sheet*>& sheets) {
+    if (element.name == "place" && element.find("picture")) {
+        const Sheet* sheet = pictures.locate(element.get("picture"), movie, element).first;
+        if (std::ranges::find(sheets, sheet) == sheets.end())
+            sheets.push_back(sheet);
+    }
+    for (const Element& child : element.children)
+        sheetsPlaced(child, pictures, movie, sheets);
 }
 
 Element movieFile(const Folders& folders, const std::string& movie) {
@@ -152,10 +157,15 @@ void bakeImage(const Element& image, PictureBaker& pictures, const std::string& 
 runtime::Library bakeLibrary(const Folders& folders, const std::string& movie, Notices* notices) {
     const Element root = movieFile(folders, movie);
     PictureBaker pictures(folders.content, folders.cache / "pictures");
-    // Every picture of the movie's own sheets is baked, so that one with no ink is found whether used or not.
-    for (const fs::path& sheet : filesIn(folders.content / movie / "art", ".svg"))
-        pictures.bake(pictures.sheets().load(movie + "/art/" + sheet.filename().string(), root.origin));
     const std::vector<Element> files = ClipFiles(folders, pictures).load(movie);
+    // Every picture of the movie's own sheets is baked, so that one with no ink is found whether used or not, and
+    // so is every sheet that the clips take pictures from, all at once.
+    std::vector<const Sheet*> sheets;
+    for (const fs::path& sheet : filesIn(folders.content / movie / "art", ".svg"))
+        sheets.push_back(&pictures.sheets().load(movie + "/art/" + sheet.filename().string(), root.origin));
+    for (const Element& file : files)
+        sheetsPlaced(file, pictures, movie, sheets);
+    pictures.bake(sheets);
     const Fonts fonts = bakeFonts(files, PictureCache(folders.cache / "fonts"), notices);
     const PictureLookup lookup = [&](const std::string& name, const Element& at) {
         return pictures.find(name, movie, at);
@@ -207,7 +217,7 @@ bool bakeContent(const Folders& folders) {
     std::ifstream(stampFile) >> last;
     if (last == stamp && fs::is_directory(folders.package))
         return false;
-    const fs::file_time_type start = fs::file_time_type::clock::now();
+    startCacheUse();
     Notices notices;
     for (const fs::directory_entry& entry : fs::directory_iterator(folders.content))
         if (fs::is_regular_file(entry.path() / "movie.xml"))
@@ -216,8 +226,8 @@ bool bakeContent(const Folders& folders) {
     for (const auto& [name, text] : notices)
         std::ofstream(folders.package / "notices" / name, std::ios::binary) << text;
     // What no movie uses any more goes, so that the cache does not grow with every change.
-    pruneCache(folders.cache / "pictures", start);
-    pruneCache(folders.cache / "fonts", start);
+    pruneCache(folders.cache / "pictures");
+    pruneCache(folders.cache / "fonts");
     fs::create_directories(folders.cache);
     std::ofstream(stampFile) << stamp;
     return true;

@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <future>
 #include <thread>
 
 namespace bake {
 namespace {
 
 /// Changes whenever the way pictures are baked changes, so that old cache entries are not used.
-constexpr std::string_view bakingVersion = "pictures 1";
+constexpr std::string_view bakingVersion = "pictures 2";
 
 std::vector<std::string> partsOf(const std::string& name) {
     std::vector<std::string> parts;
@@ -77,6 +78,7 @@ std::vector<runtime::PicturePtr> PictureBaker::render(const Sheet& sheet) {
         cache_.store(key, *pictures);
     }
     std::vector<runtime::PicturePtr> shared;
+    shared.reserve(pictures->size());
     for (runtime::Picture& picture : *pictures)
         shared.push_back(std::make_shared<runtime::Picture>(std::move(picture)));
     return shared;
@@ -87,6 +89,21 @@ const std::vector<runtime::PicturePtr>& PictureBaker::bake(const Sheet& sheet) {
     if (found != baked_.end())
         return found->second;
     return baked_.emplace(&sheet, render(sheet)).first->second;
+}
+
+void PictureBaker::bake(const std::vector<const Sheet*>& sheets) {
+    // A few sheets at a time, each on threads of its own: enough to keep every core busy while one big picture
+    // takes its time, without a thread for every picture of every sheet.
+    constexpr std::size_t together = 4;
+    for (std::size_t first = 0; first < sheets.size(); first += together) {
+        std::vector<std::pair<const Sheet*, std::future<std::vector<runtime::PicturePtr>>>> baking;
+        for (std::size_t i = first; i < std::min(first + together, sheets.size()); ++i)
+            if (!baked_.contains(sheets[i]))
+                baking.emplace_back(
+                    sheets[i], std::async(std::launch::async, [this, sheet = sheets[i]] { return render(*sheet); }));
+        for (auto& [sheet, pictures] : baking)
+            baked_.emplace(sheet, pictures.get());
+    }
 }
 
 std::pair<const Sheet*, std::string> PictureBaker::locate(const std::string& name, const std::string& folder,

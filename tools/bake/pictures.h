@@ -17,6 +17,8 @@ public:
 
     /// Every picture of the sheet, in the order written; fails at the first one with no ink.
     const std::vector<runtime::PicturePtr>& bake(const Sheet& sheet);
+    /// Bakes the sheets side by side; fails for the first one, in order, that fails.
+    void bake(const std::vector<const Sheet*>& sheets);
 
     /// `sheet/id` in `folder`, or `folder/sheet/id`; fails at `at` when there is no such picture.
     runtime::PicturePtr find(const std::string& name, const std::string& folder, const Element& at);

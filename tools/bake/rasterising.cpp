@@ -128,7 +128,7 @@ std::unique_ptr<SvgDocument::Handle> SvgDocument::open(const Rect& box, Size siz
     return handle;
 }
 
-std::optional<Raster> SvgDocument::render(const std::string& id, double scale) const {
+std::optional<Rect> SvgDocument::measure(const std::string& id) const {
     const std::string layer = "#" + id;
     const double side = 2 * reach * overviewScale;
     const RsvgRectangle whole{0, 0, side, side};
@@ -136,8 +136,28 @@ std::optional<Raster> SvgDocument::render(const std::string& id, double scale) c
     RsvgRectangle logical{};
     if (!rsvg_handle_get_geometry_for_layer(overview_->rsvg, layer.c_str(), &whole, &ink, &logical, nullptr))
         return std::nullopt;
-    const Rect measured{ink.x / overviewScale - reach, ink.y / overviewScale - reach, ink.width / overviewScale,
-                        ink.height / overviewScale};
+    Rect measured{ink.x / overviewScale - reach, ink.y / overviewScale - reach, ink.width / overviewScale,
+                  ink.height / overviewScale};
+    // librsvg leaves filters out of what it measures, so a rough drawing of the whole sheet finds where blurs and
+    // shadows reach, to a sixteenth.
+    const auto pixels = static_cast<int>(side);
+    const Surface surface(Size{pixels, pixels});
+    cairo_t* cairo = cairo_create(surface.surface);
+    rsvg_handle_render_layer(overview_->rsvg, cairo, layer.c_str(), &whole, nullptr);
+    cairo_destroy(cairo);
+    if (const auto box = inkBox(bitmapOf(surface.surface))) {
+        const Rect drawn{(*box)[0] / overviewScale - reach, (*box)[1] / overviewScale - reach,
+                         ((*box)[2] - (*box)[0]) / overviewScale, ((*box)[3] - (*box)[1]) / overviewScale};
+        measured = measured.empty() ? drawn : measured.united(drawn);
+    }
+    return measured;
+}
+
+std::optional<Raster> SvgDocument::render(const std::string& id, double scale) const {
+    const std::optional<Rect> found = measure(id);
+    if (!found)
+        return std::nullopt;
+    const Rect& measured = *found;
     // Blurs and shadows reach past what librsvg measures; grow the margin until the ink stops short of it. A
     // filter's region is a share of the element's size, so the margin may have to grow as far as that.
     const double widest = std::max({512.0, measured.width, measured.height});

@@ -39,6 +39,8 @@ public:
 
 private:
     struct Handle;
+    /// Where the element has ink, roughly but without missing any, in sheet units.
+    std::optional<runtime::Rect> measure(const std::string& id) const;
     /// The document with its viewport at `size` over `box`.
     std::unique_ptr<Handle> open(const runtime::Rect& box, runtime::Size size) const;
 

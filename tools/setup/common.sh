@@ -4,17 +4,18 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build="$root/build"
 
 install_missing_packages() {
-    local wanted missing=()
+    local wanted missing
     wanted=$(grep -v '^\s*\(#\|$\)' "$root/tools/setup/debian-packages.txt")
-    for package in $wanted; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
+    # One question to dpkg for all of them; a package it has never heard of is missing too.
+    missing=$(comm -23 <(sort -u <<<"$wanted") \
+        <(dpkg-query -W -f='${Package} ${Status}\n' $wanted 2>/dev/null | awk '/install ok installed/ {print $1}' | sort -u))
+    [ -z "$missing" ] && return 0
+    echo "Installing:" $missing
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
 }
 
 build_app() {

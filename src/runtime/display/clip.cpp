@@ -39,6 +39,8 @@ void Clip::bind(const ClipDefinition& definition, const std::shared_ptr<Movie>& 
 void Clip::build() {
     if (built_)
         return;
+    // Scripts may drop the last owner of this clip, such as by closing its movie, while it builds.
+    const auto keep = weak_from_this().lock();
     built_ = true;
     frame_ = std::clamp(startFrame_, 1, frameCount());
     placeChildren();
@@ -136,6 +138,7 @@ void Clip::enter(int frame) {
     frame = std::clamp(frame, 1, frameCount());
     if (!built_ || retired_ || frame == frame_)
         return;
+    const auto keep = weak_from_this().lock();
     frame_ = frame;
     placeChildren();
     touch();

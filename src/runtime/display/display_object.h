@@ -124,7 +124,7 @@ public:
 
     const std::vector<Filter>& filters() const { return filters_; }
     void setFilters(std::vector<Filter> filters);
-    /// 0 draws as it is; 1 is all white. Photographic transitions flash through it.
+    /// 0 draws as it is; 1 is all white. Photographic transitions pass through it.
     double brightness() const { return brightness_; }
     void setBrightness(double brightness);
 
@@ -196,7 +196,7 @@ public:
     // Events
 
     /// The same handler added again for the same type and phase stays once, with its new priority. Ticks reach an
-    /// object off the stage only when it began to listen while owned, as every object is once it is made.
+    /// object off the stage when it belongs to a movie and began to listen once it was made.
     void on(EventType type, Handler handler, ListenOptions options = {});
     void off(EventType type, const Handler& handler, bool capture = false);
     /// Listens for the custom events of one name.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <stdexcept>
 
@@ -20,8 +21,8 @@ public:
     Ref(const std::shared_ptr<T>& object) : object_(object) {}
     /// The object must be owned by a shared pointer, as every display object is.
     Ref(T& object) : object_(std::static_pointer_cast<T>(object.shared_from_this())) {}
-    template <class U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : object_(other.lock()) {}
+    template <std::derived_from<T> U>
+    Ref(const Ref<U>& other) : object_(other.lock()) {}
 
     /// Nothing once the object is gone.
     T* get() const { return object_.lock().get(); }

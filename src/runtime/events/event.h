@@ -29,7 +29,8 @@ enum class EventType : std::uint8_t {
     rollOut,
     /// A device key, at the stage.
     keyDown,
-    /// Once a tick, before the timelines step, at every object that listens, on the stage or off it.
+    /// Once a tick, before the timelines step, at every object that listens: on the stage, or off it when it
+    /// belongs to a movie.
     enterFrame,
     /// A load finished, at its loader.
     complete,
@@ -92,6 +93,12 @@ private:
     bool stopped_ = false;
 };
 
+class Handler;
+
+/// Something that can hear an event, other than a handler itself.
+template <class F>
+concept EventFunction = std::is_invocable_v<F&, Event&> && !std::is_same_v<std::decay_t<F>, Handler>;
+
 /// A listener with an identity, so that adding the same one twice keeps one, and removing it finds it. A method of
 /// an object is itself the identity; a function is known by the key given with it.
 class Handler {
@@ -109,9 +116,8 @@ public:
     Handler(const void* owner, std::string key, Function call)
         : owner_(owner), key_(std::move(key)), call_(std::move(call)) {}
     /// Each such handler is its own identity: it cannot be added twice, and goes when its object or movie goes.
-    template <class F>
-    requires(std::is_invocable_v<F&, Event&> && !std::is_same_v<std::decay_t<F>, Handler>) Handler(F call)
-        : key_(freshKey()), call_(std::move(call)) {}
+    template <EventFunction F>
+    Handler(F call) : key_(freshKey()), call_(std::move(call)) {}
 
     bool sameAs(const Handler& other) const { return owner_ == other.owner_ && key_ == other.key_; }
     void operator()(Event& event) const { call_(event); }

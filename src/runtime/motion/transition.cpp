@@ -61,7 +61,7 @@ bool Transitions::holds(Property property) const {
 }
 
 void Transitions::start(Transition transition, Duration now) {
-    DisplayObject* target = target_.get();
+    const auto target = target_.lock();
     if (target == nullptr)
         return;
     // One that takes over from a running one of its kind keeps the place at rest that that one held.
@@ -84,7 +84,7 @@ void Transitions::start(Transition transition, Duration now) {
 }
 
 void Transitions::update(Duration now) {
-    DisplayObject* target = target_.get();
+    const auto target = target_.lock();
     if (target == nullptr) {
         running_.clear();
         return;

@@ -11,7 +11,7 @@ enum class TransitionKind : std::uint8_t {
     /// Comes from, or goes to, a point of the stage: `from` in a three by three grid, 1 top left to 9 bottom right.
     fly,
     fade,
-    /// Comes in through a bright flash, or goes out into one.
+    /// Comes in through a burst of light, or goes out into one.
     photo,
 };
 

@@ -5,24 +5,25 @@
 
 namespace runtime {
 
-Tween::Tween(DisplayObject& target, TweenSpec spec, Duration start)
-    : target_(target), spec_(std::move(spec)), start_(start), from_(spec_.from.value_or(target.get(spec_.property))) {
-    target.set(spec_.property, from_);
+Tween::Tween(DisplayObject& target, TweenOptions options, Duration start)
+    : target_(target), options_(std::move(options)), start_(start),
+      from_(options_.from.value_or(target.get(options_.property))) {
+    target.set(options_.property, from_);
 }
 
 void Tween::update(Duration now) {
-    DisplayObject* target = target_.get();
+    const auto target = target_.lock();
     if (!running_ || target == nullptr) {
         running_ = false;
         return;
     }
-    const double share = spec_.duration.count() > 0 ? (now - start_) / spec_.duration : 1;
-    target->set(spec_.property, std::lerp(from_, spec_.to, eased(spec_.ease, share)));
+    const double share = options_.duration.count() > 0 ? (now - start_) / options_.duration : 1;
+    target->set(options_.property, std::lerp(from_, options_.to, eased(options_.ease, share)));
     if (share >= 1) {
-        target->set(spec_.property, spec_.to);
+        target->set(options_.property, options_.to);
         running_ = false;
-        if (spec_.done)
-            spec_.done();
+        if (options_.done)
+            options_.done();
     }
 }
 

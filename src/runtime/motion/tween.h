@@ -5,7 +5,7 @@
 
 namespace runtime {
 
-struct TweenSpec {
+struct TweenOptions {
     Property property = Property::x;
     double to = 0;
     Duration duration{1000};
@@ -20,10 +20,10 @@ struct TweenSpec {
 /// What a tween sets counts as set by code.
 class Tween {
 public:
-    Tween(DisplayObject& target, TweenSpec spec, Duration start);
+    Tween(DisplayObject& target, TweenOptions options, Duration start);
 
     DisplayObject* target() const { return target_.get(); }
-    Property property() const { return spec_.property; }
+    Property property() const { return options_.property; }
     bool running() const { return running_; }
     /// Leaves the property where it is now.
     void stop() { running_ = false; }
@@ -33,7 +33,7 @@ public:
 
 private:
     Ref<DisplayObject> target_;
-    TweenSpec spec_;
+    TweenOptions options_;
     Duration start_;
     double from_;
     bool running_ = true;

@@ -33,8 +33,7 @@ public:
     /// A voice whose frames the runtime makes as it goes and hands over in blocks, ahead of need. It plays them in
     /// order without a gap, silence when it runs short, until it is stopped.
     virtual void startStream(VoiceId /*id*/, Mix /*mix*/) {}
-    // NOLINTNEXTLINE(performance-unnecessary-value-param): the frames are handed over.
-    virtual void feed(VoiceId /*id*/, std::vector<StereoFrame> /*frames*/) {}
+    virtual void feed(VoiceId /*id*/, const std::vector<StereoFrame>& /*frames*/) {}
     /// These two serve both kinds of voice. Nothing happens when the voice has ended already.
     virtual void setMix(VoiceId /*id*/, Mix /*mix*/) {}
     virtual void stop(VoiceId /*id*/) {}

@@ -12,7 +12,7 @@ Stream::~Stream() {
 }
 
 void Stream::fillAhead() {
-    const std::int64_t due = framesIn(position() + lead);
+    const std::int64_t due = framesIn(position() + headStart);
     while (playing() && made_ < due) {
         Block block{made_, std::vector<StereoFrame>(blockFrames)};
         fill_(block.frames);

@@ -8,12 +8,12 @@
 namespace runtime {
 
 /// Sound that code makes while it plays. The runtime asks for it a block at a time, on the game thread, when the
-/// clock comes within `lead` of what it has handed to the device, so what is asked for and when is the same with or
-/// without a device. It plays until it is stopped.
+/// clock comes within `headStart` of what it has handed to the device, so what is asked for and when is the same with
+/// or without a device. It plays until it is stopped.
 class Stream : public Playback {
 public:
     static constexpr std::int64_t blockFrames = 3072;
-    static constexpr Duration lead{300};
+    static constexpr Duration headStart{300};
 
     /// Fills a block of `blockFrames` frames, which it is handed silent.
     using Fill = std::function<void(std::span<StereoFrame> block)>;
