@@ -179,7 +179,12 @@ TEST_P(SalonPlaythrough, TheTitleLeadsToTheChooserWhereOnlyTheGirlCanBeChosen) {
     ASSERT_EQ(label(), "selectPage");
     say("wait 1200");
     shot("chooser");
+    EXPECT_THAT(say("log"), Not(HasSubstr("sound"))) << "the title is silent";
+    ASSERT_NO_FATAL_FAILURE(tap("snd_mc.snd1_mc"));
+    ASSERT_NO_FATAL_FAILURE(tap("snd_mc1.snd1_mc1"));
     ASSERT_NO_FATAL_FAILURE(tap("arrowClip1"));
+    // The arrow sounds as the finger comes over it and again as it turns the cards.
+    EXPECT_THAT(say("log"), HasSubstr(R"("sound bg1", "sound btn", "sound btn", "sound introsud")"));
     say("wait 1200");
     shot("chooser-boy-locked");
     EXPECT_EQ(frame("iconMc2"), 2);
