@@ -3,6 +3,7 @@
 #include "app/settings.h"
 
 #include "launcher/launcher.h"
+#include "two_child_salon/classes.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ runtime::ClassRegistry appClasses(std::shared_ptr<runtime::AdService> ads) {
     launcher::registerLauncher(classes, std::move(ads),
                                {.ads = {.banner = std::string(settings::bannerUnit),
                                         .interstitial = std::string(settings::interstitialUnit)}});
+    two_child_salon::registerClasses(classes);
     return classes;
 }
 

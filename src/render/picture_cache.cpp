@@ -42,6 +42,15 @@ void PictureCache::Shelf::put(const runtime::PicturePtr& picture, QSize size, QI
         dropOldest();
 }
 
+void PictureCache::Shelf::drop(const runtime::Picture* picture, QSize size) {
+    const auto found = entries.find(Key{picture, {size.width(), size.height()}});
+    if (found == entries.end())
+        return;
+    bytes -= bytesOf(found->second.image);
+    ages.erase(found->second.age);
+    entries.erase(found);
+}
+
 void PictureCache::Shelf::dropOldest() {
     const auto oldest = entries.find(ages.front());
     bytes -= bytesOf(oldest->second.image);
@@ -118,7 +127,11 @@ QImage PictureCache::scaledOnceSettled(const runtime::PicturePtr& picture, QSize
             return {};
         }
     }
-    return scaled(picture, size);
+    QImage image = scaled(picture, size);
+    // Settled at this size: its own pixels are needed again only if its size changes.
+    const std::lock_guard lock(mutex_);
+    decoded_.drop(picture.get(), ownSize);
+    return image;
 }
 
 void PictureCache::prefetch(const std::vector<runtime::PicturePtr>& pictures) {

@@ -21,8 +21,8 @@ namespace render {
 class PictureCache {
 public:
     struct Budget {
-        std::size_t decoded = 384U << 20U;
-        std::size_t scaled = 256U << 20U;
+        std::size_t decoded = 12U << 20U;
+        std::size_t scaled = 24U << 20U;
     };
 
     explicit PictureCache(Budget budget);
@@ -65,6 +65,7 @@ private:
 
         const QImage* find(const runtime::PicturePtr& picture, QSize size);
         void put(const runtime::PicturePtr& picture, QSize size, QImage image);
+        void drop(const runtime::Picture* picture, QSize size);
         void dropOldest();
     };
 

@@ -27,7 +27,8 @@ struct Fault {
 
 /// Bakes a movie of one sheet and one clip file; gives what bake said when it stopped.
 std::string failure(const Fault& fault) {
-    const fs::path content = fs::temp_directory_path() / ("bake-failures-" + std::to_string(::getpid()));
+    const fs::path scratch = fs::temp_directory_path() / ("bake-failures-" + std::to_string(::getpid()));
+    const fs::path content = scratch / "content";
     fs::remove_all(content);
     fs::create_directories(content / "m/art");
     fs::create_directories(content / "m/clips");
@@ -35,7 +36,7 @@ std::string failure(const Fault& fault) {
     std::ofstream(content / "m/art/a.svg") << fault.sheet;
     std::ofstream(content / "m/clips/c.xml") << fault.clips;
     try {
-        bakeLibrary({content, content / "../bake-failures-package", content / "../bake-failures-cache"}, "m");
+        bakeLibrary({content, scratch / "package", scratch / "cache"}, "m");
     } catch (const BakeError& error) {
         return error.what();
     }

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <mutex>
 #include <set>
+#include <thread>
+
 #include <sstream>
+#include <unistd.h>
 
 namespace bake {
 namespace {
@@ -127,7 +130,10 @@ void PictureCache::store(std::uint64_t key, const std::vector<runtime::Picture>&
     }
     std::filesystem::create_directories(folder_);
     const std::filesystem::path file = fileOf(key);
-    const std::filesystem::path partial = file.string() + ".part";
+    // Two bakes may store the same entry at once; each writes its own part and the last rename wins.
+    const std::filesystem::path partial = file.string() + "." + std::to_string(::getpid()) + "-" +
+                                          std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) +
+                                          ".part";
     std::ofstream(partial, std::ios::binary) << writer.text();
     std::filesystem::rename(partial, file);
     markUsed(file);

@@ -1,5 +1,6 @@
 #include "salon_template/cues.h"
 
+#include "salon_template/lookup.h"
 #include "salon_template/shell.h"
 
 #include <map>
@@ -16,7 +17,7 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void perform(const Cue& cue, runtime::Clip& clip, std::string_view screen) {
     auto* shell = dynamic_cast<Shell*>(clip.movie()->main());
-    const bool onScreen = shell != nullptr && shell->label() == screen;
+    const bool onScreen = shell != nullptr && (screen.empty() || shell->label() == screen);
     std::visit(Overloaded{[&](Stop) { clip.stop(); },
                           [&](Call call) {
                               if (onScreen)
@@ -29,6 +30,14 @@ void perform(const Cue& cue, runtime::Clip& clip, std::string_view screen) {
                           [&](StopLoop stop) {
                               if (onScreen)
                                   shell->board().stop(stop.loop);
+                          },
+                          [&](Hide hide) { below<runtime::DisplayObject>(clip, hide.child).hide(); },
+                          [&](Arm arm) {
+                              auto& control = below<runtime::DisplayObject>(clip, arm.child);
+                              control.setPointerChildren(false);
+                              control.setButtonMode(true);
+                              if (shell != nullptr)
+                                  shell->hoverGrow(control);
                           }},
                cue.does);
 }

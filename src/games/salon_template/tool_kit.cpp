@@ -122,6 +122,64 @@ void Stroke::finish() {
     reset();
 }
 
+// StyleChooser
+
+void StyleChooser::open() {
+    shell_.board().play(sounds_.dim);
+    zoomIn(shell_.part(values_.panel));
+    if (!values_.overlay.empty()) {
+        runtime::Clip& overlay = shell_.part(values_.overlay);
+        overlay.gotoAndStop(2);
+        fadeIn(overlay);
+    }
+}
+
+Rule StyleChooser::choosing() {
+    return [this](const runtime::Event& event) {
+        const runtime::DisplayObject& pressed = event.target();
+        if (!pressed.buttonMode())
+            return;
+        for (std::size_t picture = 0; picture < values_.pictures.size(); ++picture)
+            if (pressed.name() == values_.pictures[picture])
+                choose(picture);
+    };
+}
+
+void StyleChooser::choose(std::size_t chosen) {
+    shell_.board().play(sounds_.pick);
+    for (std::size_t picture = 0; picture < values_.pictures.size(); ++picture) {
+        runtime::Clip& clip = shell_.part(values_.pictures[picture]);
+        clip.gotoAndStop(picture == chosen ? 2 : 1);
+        clip.setPointerEnabled(picture != chosen);
+    }
+    choice_ = static_cast<int>(chosen) + 1;
+    runtime::Clip& ok = shell_.part(values_.ok);
+    if (ok.visible())
+        return;
+    zoomIn(ok);
+    ok.setPointerChildren(false);
+    ok.setButtonMode(true);
+    shell_.hoverGrow(ok);
+}
+
+Rule StyleChooser::confirming(Chosen chosen) {
+    return [this, chosen = std::move(chosen)](const runtime::Event& event) {
+        runtime::DisplayObject& ok = event.target();
+        if (ok.name() != values_.ok || !ok.buttonMode())
+            return;
+        shell_.board().play(sounds_.pick);
+        ok.setButtonMode(false);
+        shell_.board().play(sounds_.dim);
+        // The choice is made: the pictures, on their way out, take no more presses.
+        for (const std::string_view picture : values_.pictures)
+            shell_.part(picture).setButtonMode(false);
+        if (!values_.overlay.empty())
+            fadeOut(shell_.part(values_.overlay));
+        zoomOut(shell_.part(values_.panel));
+        chosen(choice_);
+    };
+}
+
 // ToolLevel
 
 void ToolLevel::light(Icon& icon, int ready) {
@@ -161,9 +219,11 @@ Rule ToolLevel::dropWhen(int tool, std::string_view target, std::optional<int> m
     };
 }
 
-Rule ToolLevel::pressZone(Marker& marker, int frame, std::string_view zone, std::function<void()> effect) {
-    return [this, &marker, frame, zone, effect = std::move(effect)](const runtime::Event& event) {
+Rule ToolLevel::pressZone(Marker& marker, int frame, std::string_view zone, std::function<void()> effect, Hand hand) {
+    return [this, &marker, frame, zone, effect = std::move(effect), hand](const runtime::Event& event) {
         if (event.target().name() != zone || !event.target().buttonMode() || !marker.shows(frame))
+            return;
+        if (hand == Hand::empty && !cursor.shows(1))
             return;
         play(sounds_.pick);
         effect();
@@ -188,9 +248,52 @@ Rule ToolLevel::rub(const Rub& rub) {
             for (const std::string_view companion : rub.companions)
                 part(companion).nextFrame();
         }
-        if (rub.feedback)
+        // The move that ends the rub puts the tool back; the rest of it is then nothing to feed back to.
+        if (rub.feedback && cursor.shows(rub.tool))
             rub.feedback(counted);
     };
+}
+
+Rule ToolLevel::leaveBy(std::string_view button, std::string_view screen, std::function<void()> before) {
+    return press(button, [this, button, screen, before = std::move(before)] {
+        play(sounds_.pick);
+        part<runtime::DisplayObject>(button).setButtonMode(false);
+        if (before)
+            before();
+        leave(screen);
+    });
+}
+
+void ToolLevel::mark(std::string_view target) {
+    runtime::Clip& clip = part(target);
+    clip.show();
+    clip.gotoAndStop(2);
+}
+
+void ToolLevel::beginRub(const Rub& rub) {
+    if (rub.loop)
+        play(*rub.loop);
+    play(sounds_.rub);
+    runtime::Clip& bar = part(rubPanels_.bar);
+    bar.gotoAndStop(rub.bar);
+    flyIn(bar, right, rubPanels_.time);
+    runtime::Clip& hint = part(rubPanels_.hint);
+    hint.gotoAndStop(rub.hint);
+    zoomIn(hint, rubPanels_.time);
+}
+
+void ToolLevel::endRub(const Rub& rub) {
+    if (rub.loop)
+        shell_.board().stop(rub.loop->loop);
+    // The feedback rests while the tool is still in hand: it may be a part of the tool.
+    if (rub.feedback)
+        rub.feedback(false);
+    cursor.release();
+    if (!rub.icon.empty())
+        part(rub.icon).gotoAndStop(1);
+    play(sounds_.rub);
+    flyOut(part(rubPanels_.bar), right, rubPanels_.time);
+    zoomOut(part(rubPanels_.hint), rubPanels_.time);
 }
 
 void ToolLevel::openBubble(std::string_view bubble) {
@@ -212,6 +315,11 @@ void ToolLevel::slideIn(std::string_view panel, int frame, double x) {
     runtime::Clip& clip = part(panel);
     clip.gotoAndStop(frame);
     slideTo(clip, x);
+}
+
+void ToolLevel::slideOut(std::string_view panel, double x) {
+    play(sounds_.panel);
+    slideTo(part(panel), x);
 }
 
 void ToolLevel::showBanner(std::string_view banner, GridPoint from) {

@@ -85,6 +85,8 @@ private:
 /// A rub: the tool moved over its target advances the target, and the companions with it, one frame a counted
 /// move, until the target reaches its limit. Moves count whether or not the pointer is pressed.
 struct Rub {
+    /// The icon that gave the tool, back to idle when the rub ends; none for a tool handed over.
+    std::string_view icon;
     /// The cursor frame of the tool.
     int tool = 0;
     std::string_view target;
@@ -93,7 +95,22 @@ struct Rub {
     std::vector<std::string_view> companions;
     /// Told on every move with the tool in hand whether the move counted.
     std::function<void(bool counted)> feedback;
+    /// The frames of the progress bar and of the hint that come in with the tool.
+    int bar = 0;
+    int hint = 0;
+    /// Heard while the tool is in hand.
+    std::optional<Effect> loop;
 };
+
+/// The panels that come in with a rub tool: a progress bar whose frame is the rub, and a hint of how to do it.
+struct RubPanels {
+    std::string_view bar;
+    std::string_view hint;
+    Duration time = 1s;
+};
+
+/// Whether a press rule asks for the empty hand.
+enum class Hand { any, empty };
 
 /// A gesture from a guide's start marker `arrowhit1` to its end marker `arrowhit4`, drawn with the tracing cursor
 /// in one movement. Its stage: 0 idle, 1 started, 2 the end reached, 3 done; its armed flag is set by a press.
@@ -129,6 +146,40 @@ private:
     bool armed_ = false;
 };
 
+/// A panel of style pictures and an OK button. The first picture pressed is the choice and brings OK in; a later
+/// one moves the choice. OK answers once and closes the panel, and from then on the pictures take no presses.
+class StyleChooser {
+public:
+    struct Values {
+        std::string_view panel;
+        std::vector<std::string_view> pictures;
+        std::string_view ok;
+        /// Dimmed behind the panel while it is open; none when empty.
+        std::string_view overlay = {};
+    };
+    /// Called at OK with the chosen picture, counted from 1.
+    using Chosen = std::function<void(int choice)>;
+
+    StyleChooser(Shell& shell, KitSounds sounds, Values values)
+        : shell_(shell), sounds_(sounds), values_(std::move(values)) {}
+
+    /// 0 until a picture is pressed.
+    int choice() const { return choice_; }
+    void reset() { choice_ = 0; }
+    void open();
+    /// The press rules of the pictures and of OK.
+    Rule choosing();
+    Rule confirming(Chosen chosen);
+
+private:
+    void choose(std::size_t picture);
+
+    Shell& shell_;
+    KitSounds sounds_;
+    Values values_;
+    int choice_ = 0;
+};
+
 /// A level made of the kit: steps, pointer rules built from tools, markers, rubs and strokes, and the components
 /// that show what comes next.
 class ToolLevel : public Level {
@@ -140,6 +191,14 @@ protected:
     void light(Icon& icon, int ready = 2);
     /// Every drop also clears this marker.
     void clearOnDrop(Marker& marker) { dropMarker_ = &marker; }
+    /// Where the rubs' bar and hint are.
+    void useRubPanels(RubPanels panels) { rubPanels_ = panels; }
+    /// A hidden part comes out on its marked frame 2, to show where the tool in hand goes.
+    void mark(std::string_view target);
+    /// The rub tool is in hand: its loop, its bar and its hint come in.
+    void beginRub(const Rub& rub);
+    /// The rub is done: the tool goes back to its icon and the panels leave.
+    void endRub(const Rub& rub);
 
     /// A press that picks the icon on its ready frame: it goes in use and the tool comes into the hand.
     Rule pick(Icon& icon, int ready, int tool, std::function<void()> then = {});
@@ -149,10 +208,13 @@ protected:
     /// The same over a marked part, which must show its marked frame 2.
     Rule dropOnMarked(int tool, std::string_view target, std::function<void()> effect);
     /// A press on an armed zone of the marker while it shows `frame`.
-    Rule pressZone(Marker& marker, int frame, std::string_view zone, std::function<void()> effect);
+    Rule pressZone(Marker& marker, int frame, std::string_view zone, std::function<void()> effect,
+                   Hand hand = Hand::any);
     /// A press on a control while its hand pointer is on.
     Rule press(std::string_view control, std::function<void()> effect);
     Rule rub(const Rub& rub);
+    /// The level-done button: it answers once, the stage handlers go, and the screen follows.
+    Rule leaveBy(std::string_view button, std::string_view screen, std::function<void()> before = {});
 
     /// A thought bubble: frame 2, zooming in.
     void openBubble(std::string_view bubble);
@@ -162,6 +224,8 @@ protected:
     void undim(std::string_view overlay) { fadeOut(part(overlay)); }
     /// A single-slot or page panel comes in on `frame`.
     void slideIn(std::string_view panel, int frame, double x);
+    /// A page panel leaves, with its sound, as its last icon is taken.
+    void slideOut(std::string_view panel, double x);
     /// A level-done banner comes in; its button leaves the screen.
     void showBanner(std::string_view banner, GridPoint from);
 
@@ -173,6 +237,7 @@ private:
 
     KitSounds sounds_;
     Marker* dropMarker_ = nullptr;
+    RubPanels rubPanels_;
 };
 
 } // namespace salon

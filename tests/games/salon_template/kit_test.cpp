@@ -36,6 +36,8 @@ public:
         step("funA4", [] { journal.push_back("traced"); });
         onPress(stroke.arming());
         onPress(pick(oil, 2, 28, [this] { arrMc.show(2); }));
+        onPress(pressZone(
+            arrMc, 2, "hitEc1", [] { journal.push_back("zone"); }, Hand::empty));
         onRelease(stroke.letGo());
         onRelease(drop(28, "arrMc.hitEc1", [this] { after(500ms, "funA2"); }));
         onMove(stroke.tracing([this](int guide) {
@@ -213,6 +215,21 @@ TEST_F(Kit, APickedToolStaysInHandUntilItIsReleasedOverItsMarker) {
     EXPECT_EQ(stand.part("arrMc").frame(), 1);
     stand.wait(500);
     EXPECT_THAT(journal, ElementsAre("massage"));
+}
+
+TEST_F(Kit, AZoneForTheEmptyHandTakesNoPressWhileAToolIsHeld) {
+    enterLevel();
+    stand.tap({110, 110});
+    Marker arrows(stand.shell(), "arrMc");
+    arrows.arm(2, "hitEc1");
+    stand.player().pointerMove({420, 120});
+    stand.player().pointerDown({420, 120});
+    EXPECT_THAT(journal, IsEmpty());
+    stand.player().pointerUp({420, 120});
+    ASSERT_EQ(cursor().frame(), 1);
+    arrows.arm(2, "hitEc1");
+    stand.tap({420, 120});
+    EXPECT_THAT(journal, ElementsAre("zone"));
 }
 
 TEST_F(Kit, AnUnlitToolTakesNoPress) {

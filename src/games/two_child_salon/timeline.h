@@ -1,0 +1,44 @@
+#pragma once
+
+#include "two_child_salon/girl_braids.h"
+#include "two_child_salon/girl_salon.h"
+
+namespace two_child_salon {
+
+/// The two-child salon: a title, a chooser that opens the boy only once the girl is done, her salon and her
+/// braids, his salon, and a final page that prints or saves his picture.
+class TwoChildSalonTimeline : public salon::Shell {
+public:
+    TwoChildSalonTimeline();
+
+    /// Both her screens are done: the chooser opens on the boy.
+    bool girlDone() const { return girlDone_; }
+    bool boyDone() const { return boyDone_; }
+
+    void playbutfunc(runtime::Event& event);
+    void downfun10(runtime::Event& event);
+    void playbutbtn3(runtime::Event& event);
+    void printFunc(runtime::Event& event);
+    void onSavePictureButtonClicked(runtime::Event& event);
+
+protected:
+    void addScreens() override;
+
+private:
+    void startPage();
+    void selectPage();
+    void boySalon();
+    void finalPage();
+    void title();
+    enum Child { girl, boy };
+    void turnTo(Child child);
+    void leaveBoySalon(runtime::Event& event);
+    void play(const salon::Effect& effect) { board().play(effect); }
+
+    bool girlDone_ = false;
+    bool boyDone_ = false;
+    GirlSalon girlSalon_{*this};
+    GirlBraids girlBraids_{*this, [this] { girlDone_ = true; }};
+};
+
+} // namespace two_child_salon

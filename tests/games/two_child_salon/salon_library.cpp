@@ -1,0 +1,292 @@
+#include "salon_library.h"
+
+#include "two_child_salon/classes.h"
+
+namespace two_child_salon::testing {
+namespace {
+
+constexpr double cell = 62;
+constexpr double half = 20;
+
+/// Hands out the cells of one screen, left to right and down.
+struct Grid {
+    int next = 2; // the toggles' cells
+    Point take() {
+        const Point at{30 + (next % 12) * cell, 30 + static_cast<double>(next / 12) * cell};
+        ++next;
+        return at;
+    }
+};
+
+struct Builder {
+    std::vector<ClipDefinition> clips{{}};
+
+    /// Parts wait on their first frame, as the salon's art has them, unless they play by themselves.
+    std::size_t define(ClipDefinition definition, bool plays = false) {
+        if (!plays && definition.frameCount > 1)
+            definition.stops.insert(definition.stops.begin(), 1);
+        clips.push_back(std::move(definition));
+        return clips.size() - 1;
+    }
+    /// A clip of a square, with more children.
+    std::size_t square(int frames, std::string className = {}, std::vector<Placement> children = {},
+                       std::vector<Label> labels = {}, bool plays = false) {
+        children.insert(children.begin(), picture("", {-half, -half, 2 * half, 2 * half}));
+        return define({.className = std::move(className),
+                       .frameCount = frames,
+                       .labels = std::move(labels),
+                       .placements = std::move(children)},
+                      plays);
+    }
+    /// A named child of a square clip in its own cell.
+    Placement part(std::string name, Grid& grid, int frames = 4, FrameSpan on = {1, 10000},
+                   std::string className = {}) {
+        return clip(std::move(name), square(frames, std::move(className)), on, grid.take());
+    }
+};
+
+std::vector<Placement> partsNamed(Builder& build, Grid& grid, std::string_view prefix, int from, int to,
+                                  int frames = 2) {
+    std::vector<Placement> parts;
+    for (int each = from; each <= to; ++each)
+        parts.push_back(build.part(std::string(prefix) + std::to_string(each), grid, frames));
+    return parts;
+}
+
+Placement zone(std::string name, Grid& grid, FrameSpan on) {
+    const Point at = grid.take();
+    return area(std::move(name), {at.x - half, at.y - half, 2 * half, 2 * half}, on);
+}
+
+/// The icons of a panel that slides in from the right: in a row below the cells, once the panel stands at its
+/// place near the right edge.
+std::vector<Placement> panelIcons(Builder& build, std::string_view prefix, int from, int to, FrameSpan page = {1, 1}) {
+    std::vector<Placement> icons;
+    for (int each = from; each <= to; ++each)
+        icons.push_back(
+            clip(std::string(prefix) + std::to_string(each), build.square(4), page, {-300 + (each - 1) * cell, 420}));
+    return icons;
+}
+
+void append(std::vector<Placement>& to, std::vector<Placement> more) {
+    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+std::vector<Placement> shared(Builder& build) {
+    const FrameSpan screens{3, 8};
+    const auto toggle = [&](std::string child) {
+        return build.define({.frameCount = 2, .placements = {picture(std::move(child), {-half, -half, 40, 40})}});
+    };
+    return {clip("maskanim", build.define({.frameCount = 10}), screens),
+            clip("starMc", build.define({.frameCount = 10}), screens),
+            clip("snd_mc", toggle("snd1_mc"), screens, {30, 30}),
+            clip("snd_mc1", toggle("snd1_mc1"), screens, {30 + cell, 30})};
+}
+
+std::vector<Placement> shellScreens(Builder& build) {
+    Grid start;
+    Grid chooser;
+    Grid last;
+    std::vector<Placement> parts{
+        build.part("titleMc", start, 1, {3, 3}),      build.part("Mod1", start, 1, {3, 3}),
+        build.part("Mod2", start, 1, {3, 3}),         build.part("playbut", start, 1, {3, 3}),
+        build.part("iconMc1", chooser, 3, {4, 4}),    build.part("iconMc2", chooser, 3, {4, 4}),
+        build.part("arrowClip1", chooser, 1, {4, 4}), build.part("arrowClip2", chooser, 1, {4, 4}),
+        build.part("textMc", last, 1, {8, 8}),        build.part("printBut", last, 1, {8, 8}),
+        build.part("saveBut", last, 1, {8, 8}),       build.part("replayBut", last, 1, {8, 8}),
+    };
+    std::vector<Placement> scene;
+    for (const char* name : {"mq1", "mq2", "mq3", "mq4", "toolMc7", "toolMc8", "toolMc13", "toolMc14", "toolMc15",
+                             "toolMc16", "toolMc17", "toolMc18"})
+        scene.push_back(build.part(name, last));
+    parts.push_back(clip("bgMc", build.define({.className = "kuud_fr_552", .placements = std::move(scene)}), {7, 8}));
+    return parts;
+}
+
+/// The tool in hand: a small working end, and the comb's teeth on the comb's frame.
+Placement cursor(Builder& build) {
+    const std::size_t comb = build.define({.frameCount = 2, .placements = {picture("", {-4, -4, 8, 8})}});
+    const std::size_t tool = build.define(
+        {.frameCount = 50, .placements = {area("hitMc", {-5, -5, 10, 10}), clip("combA", comb, {37, 37})}});
+    return clip("dragMc", tool, {5, 7}, {2800, 0});
+}
+
+std::vector<Placement> girlSalon(Builder& build) {
+    const FrameSpan on{5, 5};
+    Grid grid;
+    std::vector<Placement> parts;
+    for (int tool = 1; tool <= 7; ++tool)
+        parts.push_back(build.part("toolSc" + std::to_string(tool), grid, 4, on));
+    // The single-slot panel stops at x 72, below the cells.
+    parts.push_back(clip("iconW", build.square(5), on, {0, 480}));
+    std::vector<Placement> pages = panelIcons(build, "iu", 1, 3);
+    append(pages, panelIcons(build, "iu", 4, 7, {2, 2}));
+    parts.push_back(clip("iconE", build.define({.frameCount = 2, .placements = std::move(pages)}), on));
+
+    std::vector<Placement> markers;
+    std::vector<Placement> bars;
+    for (int each = 1; each <= 7; ++each) {
+        markers.push_back(zone("hitEc" + std::to_string(each), grid, {each + 1, each + 1}));
+        bars.push_back(clip("ldS" + std::to_string(each), build.define({.frameCount = 800}), {each + 1, each + 1}));
+    }
+    parts.push_back(clip("arrMc", build.define({.frameCount = 8, .placements = std::move(markers)}), on));
+    parts.push_back(clip("loadSc", build.define({.frameCount = 8, .placements = std::move(bars)}), on));
+    parts.push_back(build.part("hintSc", grid, 7, on));
+    parts.push_back(
+        clip("dragarr2",
+             build.define(
+                 {.frameCount = 5, .placements = {zone("arrowhit1", grid, {2, 5}), zone("arrowhit4", grid, {2, 5})}}),
+             on));
+    parts.push_back(build.part("drmMc1", grid, 2, on));
+    parts.push_back(
+        clip("timerWc",
+             build.define({.frameCount = 2,
+                           .placements = {clip("clock", build.square(100, "clockcopy5_349", {}, {}, true), {2, 2})}}),
+             on, grid.take()));
+    parts.push_back(
+        clip("clcMc",
+             build.define({.frameCount = 2,
+                           .placements = {clip("clock", build.square(100, "clockcopy6_319", {}, {}, true), {2, 2})}}),
+             on, grid.take()));
+    parts.push_back(build.part("screenSc", grid, 2, on));
+    parts.push_back(clip("finaltext1",
+                         build.define({.className = "ee3copy_309", .placements = {build.part("nextbutM2", grid, 1)}}),
+                         on));
+
+    std::vector<Placement> girl{
+        build.part("towelWc", grid, 1),
+        build.part("oilKc", grid, 70, {1, 10000}, "Layer37copy2_254"),
+        clip("oilKc1", build.square(210, "qwr3e_90", {}, {{"a1", 181}}), {1, 10000}, grid.take()),
+        build.part("coverSc", grid, 2),
+        build.part("waterWc", grid, 720, {1, 10000}, "ewrwe_251"),
+        build.part("eyeani", grid, 30),
+        build.part("shamSc", grid, 110, {1, 10000}, "Layer24copy_255"),
+        build.part("bubbleWc", grid, 360, {1, 10000}, "wer44_257"),
+        build.part("dryy", grid, 180, {1, 10000}, "uygs_261"),
+        build.part("drySc", grid, 2),
+        build.part("extrakk", grid, 180, {1, 10000}, "Group1_249"),
+        build.part("pinkdress", grid, 1),
+        build.part("dressM", grid, 1),
+        build.part("earringMc", grid, 1),
+        build.part("chainMc", grid, 1),
+    };
+    append(girl, partsNamed(build, grid, "hgg", 1, 4, 1));
+    append(girl, partsNamed(build, grid, "yew", 1, 6));
+    parts.push_back(clip("ModelS", build.define({.className = "Group2_247", .placements = std::move(girl)}), on));
+    return parts;
+}
+
+std::vector<Placement> girlBraids(Builder& build) {
+    const FrameSpan on{6, 6};
+    Grid grid;
+    std::vector<Placement> parts;
+    const auto design = [&](std::string className, std::string_view strand, int strands) {
+        return build.define(
+            {.className = std::move(className), .placements = partsNamed(build, grid, strand, 1, strands, 1)});
+    };
+    std::vector<Placement> girl{clip("design1", design("set_3_375", "dy", 3)),
+                                clip("design2", design("Group8_412", "ku", 5)),
+                                clip("design3", design("set_2_483", "vf", 4)), build.part("hss", grid, 1)};
+    append(girl, partsNamed(build, grid, "dew", 1, 4));
+    parts.push_back(clip("modelW", build.define({.className = "Group9_368", .placements = std::move(girl)}), on));
+    parts.push_back(clip("mirror", build.define({.placements = {build.part("exxr", grid, 1)}}), on));
+    std::vector<Placement> chooser = partsNamed(build, grid, "hairMd", 1, 3);
+    chooser.push_back(build.part("okbtn1", grid, 1));
+    parts.push_back(clip("zoomMb", build.define({.className = "werwecopy_532", .placements = std::move(chooser)}), on));
+    parts.push_back(build.part("screenMc3", grid, 2, on));
+    parts.push_back(
+        clip("dragarr3",
+             build.define({.frameCount = 13,
+                           .placements = {zone("arrowhit1", grid, {2, 13}), zone("arrowhit4", grid, {2, 13})}}),
+             on));
+    parts.push_back(build.part("drmMc2", grid, 2, on));
+    parts.push_back(clip("iconK", build.define({.placements = panelIcons(build, "io", 1, 4)}), on));
+    parts.push_back(clip("finaltext2",
+                         build.define({.className = "ee3copy2_550", .placements = {build.part("nextbutM3", grid, 1)}}),
+                         on));
+    return parts;
+}
+
+} // namespace
+
+std::vector<ClipDefinition> salonClips() {
+    Builder build;
+    std::vector<Placement> main;
+    append(main, shellScreens(build));
+    append(main, girlSalon(build));
+    append(main, girlBraids(build));
+    main.push_back(cursor(build));
+    append(main, shared(build));
+    build.clips.front() = {
+        .className = "TwoChildSalonTimeline",
+        .frameCount = 8,
+        .labels = {{"startPage", 3}, {"selectPage", 4}, {"level1", 5}, {"level3", 6}, {"level2", 7}, {"finalPage", 8}},
+        .placements = std::move(main)};
+    return build.clips;
+}
+
+std::vector<std::string> salonSounds() {
+    return {"bg1",  "bg2",    "btns", "btn",  "introsud", "panel2", "dreeupsud1", "panel",  "correct", "levelup",
+            "drop", "spray1", "mix",  "gift", "timer1",   "mixer",  "dryer",      "shower", "beep"};
+}
+
+namespace {
+
+ClassRegistry salonClasses() {
+    ClassRegistry classes;
+    registerClasses(classes);
+    return classes;
+}
+
+} // namespace
+
+Salon::Salon() : stand(salonClips(), salonClasses(), salonSounds()) {}
+
+Point Salon::middle(std::string_view path) {
+    return stand.shell().part<DisplayObject>(path).bounds().centre();
+}
+
+bool Salon::waitFor(const std::function<bool()>& condition, int limitMs) {
+    for (int waited = 0; !condition(); waited += 50) {
+        if (waited >= limitMs)
+            return false;
+        stand.wait(50);
+    }
+    return true;
+}
+
+void Salon::pick(std::string_view icon) {
+    moveTo(icon);
+    stand.player().pointerDown(pointer);
+}
+
+void Salon::dropOn(std::string_view target) {
+    moveTo(target);
+    stand.player().pointerUp(pointer);
+}
+
+void Salon::rubOver(std::string_view target) {
+    stand.player().pointerUp(pointer);
+    moveTo(target);
+    const int tool = cursor();
+    for (int move = 0; move < 800 && cursor() == tool; ++move)
+        stand.player().pointerMove(pointer + Point{move % 2 == 0 ? 1.0 : -1.0, 0});
+}
+
+void Salon::trace(std::string_view guide) {
+    const std::string path(guide);
+    moveTo(path + ".arrowhit1");
+    stand.player().pointerDown(pointer);
+    moveTo(middle(path + ".arrowhit4"), 8);
+    moveTo(pointer + Point{1, 0}, 1);
+    stand.player().pointerUp(pointer);
+}
+
+void Salon::moveTo(Point to, int steps) {
+    const Point from = pointer;
+    for (int step = 1; step <= steps; ++step)
+        stand.player().pointerMove(from + (to - from) * (static_cast<double>(step) / steps));
+    pointer = to;
+}
+
+} // namespace two_child_salon::testing
