@@ -200,6 +200,7 @@ TEST_P(SalonPlaythrough, TheGirlIsWashedDressedAndBraidedAndThenTheBoyIsOpen) {
     say("wait 2000");
     ASSERT_NO_FATAL_FAILURE(tap("playbut"));
     say("wait 1200");
+    const std::optional<double> chooserListeners = field(say("stats"), "listeners");
     ASSERT_NO_FATAL_FAILURE(tap("iconMc1"));
     ASSERT_EQ(label(), "level1");
     say("wait 800");
@@ -263,6 +264,7 @@ TEST_P(SalonPlaythrough, TheGirlIsWashedDressedAndBraidedAndThenTheBoyIsOpen) {
     shot("chooser-boy");
     EXPECT_TRUE(shown("iconMc2"));
     EXPECT_EQ(frame("iconMc2"), 1);
+    EXPECT_EQ(field(say("stats"), "listeners"), chooserListeners) << "her levels' handlers are gone";
     EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
 }
 
