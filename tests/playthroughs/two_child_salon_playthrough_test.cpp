@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <regex>
 
 namespace puppet {
@@ -50,7 +51,11 @@ std::optional<double> field(const std::string& answer, const std::string& key) {
 class SalonPlaythrough : public ::testing::TestWithParam<runtime::Size> {
 protected:
     SalonPlaythrough()
-        : puppet(Options{.size = GetParam(), .ads = false, .package = wholePackage()}, appParts(GetParam())) {}
+        : puppet(Options{.size = GetParam(), .ads = false, .package = wholePackage(), .out = out_},
+                 appParts(GetParam())) {}
+    ~SalonPlaythrough() override { fs::remove_all(out_); }
+    SalonPlaythrough(const SalonPlaythrough&) = delete;
+    SalonPlaythrough& operator=(const SalonPlaythrough&) = delete;
 
     std::string say(const std::string& line) { return puppet.answer(line).dump(); }
     std::string label() {
@@ -163,6 +168,8 @@ protected:
         tap(zone);
     }
 
+    /// Where the dialogs put the saved picture and the printed pages.
+    fs::path out_ = fs::temp_directory_path() / ("salon_playthrough_out-" + std::to_string(getpid()));
     Puppet puppet;
     /// Where the pointer is.
     runtime::Point at_{};
@@ -265,7 +272,29 @@ TEST_P(SalonPlaythrough, TheGirlIsWashedDressedAndBraidedAndThenTheBoyIsOpen) {
     EXPECT_TRUE(shown("iconMc2"));
     EXPECT_EQ(frame("iconMc2"), 1);
     EXPECT_EQ(field(say("stats"), "listeners"), chooserListeners) << "her levels' handlers are gone";
-    EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
+
+    // The boy's screen leads on to the final page, which saves his picture and plays again.
+    ASSERT_NO_FATAL_FAILURE(tap("iconMc2"));
+    ASSERT_EQ(label(), "level2");
+    say("wait 1000");
+    ASSERT_NO_FATAL_FAILURE(tap("bgMc"));
+    ASSERT_EQ(label(), "finalPage");
+    say("wait 1200");
+    shot("final");
+    ASSERT_NO_FATAL_FAILURE(tap("saveBut"));
+    ASSERT_NO_FATAL_FAILURE(tap("printBut"));
+    const std::string log = say("log");
+    EXPECT_THAT(log, HasSubstr(R"("save Cobbleway.jpg")"));
+    EXPECT_THAT(log, HasSubstr(R"("print 1")"));
+    const fs::path saved = out_ / "Cobbleway.jpg";
+    ASSERT_TRUE(fs::exists(saved));
+    std::ifstream picture(saved, std::ios::binary);
+    EXPECT_EQ(picture.get(), 0xFF);
+    EXPECT_EQ(picture.get(), 0xD8) << "a JPEG";
+    fs::copy_file(saved, fs::path(LARKSPIRE_SHOTS_DIR) / "salon-saved.jpg", fs::copy_options::overwrite_existing);
+    ASSERT_NO_FATAL_FAILURE(tap("replayBut"));
+    EXPECT_EQ(label(), "startPage");
+    EXPECT_THAT(log + say("log"), Not(HasSubstr("fault")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SalonPlaythrough,
