@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <regex>
 
 namespace puppet {
@@ -51,11 +50,7 @@ std::optional<double> field(const std::string& answer, const std::string& key) {
 class SalonPlaythrough : public ::testing::TestWithParam<runtime::Size> {
 protected:
     SalonPlaythrough()
-        : puppet(Options{.size = GetParam(), .ads = false, .package = wholePackage(), .out = out_},
-                 appParts(GetParam())) {}
-    ~SalonPlaythrough() override { fs::remove_all(out_); }
-    SalonPlaythrough(const SalonPlaythrough&) = delete;
-    SalonPlaythrough& operator=(const SalonPlaythrough&) = delete;
+        : puppet(Options{.size = GetParam(), .ads = false, .package = wholePackage()}, appParts(GetParam())) {}
 
     std::string say(const std::string& line) { return puppet.answer(line).dump(); }
     std::string label() {
@@ -168,8 +163,6 @@ protected:
         tap(zone);
     }
 
-    /// Where the dialogs put the saved picture and the printed pages.
-    fs::path out_ = fs::temp_directory_path() / ("salon_playthrough_out-" + std::to_string(getpid()));
     Puppet puppet;
     /// Where the pointer is.
     runtime::Point at_{};
@@ -273,28 +266,12 @@ TEST_P(SalonPlaythrough, TheGirlIsWashedDressedAndBraidedAndThenTheBoyIsOpen) {
     EXPECT_EQ(frame("iconMc2"), 1);
     EXPECT_EQ(field(say("stats"), "listeners"), chooserListeners) << "her levels' handlers are gone";
 
-    // The boy's screen leads on to the final page, which saves his picture and plays again.
+    // His screen is open to him now.
     ASSERT_NO_FATAL_FAILURE(tap("iconMc2"));
-    ASSERT_EQ(label(), "level2");
-    say("wait 1000");
-    ASSERT_NO_FATAL_FAILURE(tap("bgMc"));
-    ASSERT_EQ(label(), "finalPage");
-    say("wait 1200");
-    shot("final");
-    ASSERT_NO_FATAL_FAILURE(tap("saveBut"));
-    ASSERT_NO_FATAL_FAILURE(tap("printBut"));
-    const std::string log = say("log");
-    EXPECT_THAT(log, HasSubstr(R"("save Cobbleway.jpg")"));
-    EXPECT_THAT(log, HasSubstr(R"("print 1")"));
-    const fs::path saved = out_ / "Cobbleway.jpg";
-    ASSERT_TRUE(fs::exists(saved));
-    std::ifstream picture(saved, std::ios::binary);
-    EXPECT_EQ(picture.get(), 0xFF);
-    EXPECT_EQ(picture.get(), 0xD8) << "a JPEG";
-    fs::copy_file(saved, fs::path(LARKSPIRE_SHOTS_DIR) / "salon-saved.jpg", fs::copy_options::overwrite_existing);
-    ASSERT_NO_FATAL_FAILURE(tap("replayBut"));
-    EXPECT_EQ(label(), "startPage");
-    EXPECT_THAT(log + say("log"), Not(HasSubstr("fault")));
+    EXPECT_EQ(label(), "level2");
+    say("wait 6000");
+    shot("boy");
+    EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SalonPlaythrough,

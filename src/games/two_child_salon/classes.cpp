@@ -1,6 +1,7 @@
 #include "two_child_salon/classes.h"
 
 #include "salon_template/cues.h"
+#include "two_child_salon/boy_clips.h"
 #include "two_child_salon/timeline.h"
 
 namespace two_child_salon {
@@ -95,6 +96,7 @@ void registerClasses(runtime::ClassRegistry& classes) {
     libraryClips(scope);
     addCueRows(scope, girlSalonClips());
     addCueRows(scope, girlBraidsClips());
+    addCueRows(scope, boySalonClips());
 }
 
 } // namespace two_child_salon

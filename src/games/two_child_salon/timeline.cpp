@@ -46,7 +46,11 @@ void TwoChildSalonTimeline::addScreens() {
         board().levelMusic();
         girlBraids_.enter();
     });
-    screen("level2", [this] { boySalon(); });
+    screen("level2", [this] {
+        wipe();
+        board().levelMusic();
+        boySalon_.enter();
+    });
     screen("finalPage", [this] { finalPage(); });
     title();
 }
@@ -154,23 +158,6 @@ void TwoChildSalonTimeline::turnTo(Child child) {
         child == boy ? std::tuple{"iconMc1", left, "iconMc2", right} : std::tuple{"iconMc2", right, "iconMc1", left};
     flyOut(part(leaving), going);
     flyIn(part(coming), from);
-}
-
-// The boy's salon is still to be built: until then his screen has his music and leads on to the final page at
-// the first press away from the sound toggles, as his finished salon will.
-
-void TwoChildSalonTimeline::boySalon() {
-    wipe();
-    board().levelMusic();
-    movie().onStage(EventType::pointerDown, Handler(this, &TwoChildSalonTimeline::leaveBoySalon));
-}
-
-void TwoChildSalonTimeline::leaveBoySalon(runtime::Event& event) {
-    if (const std::string& pressed = event.target().name(); pressed == "snd1_mc" || pressed == "snd1_mc1")
-        return;
-    movie().offStage(EventType::pointerDown, Handler(this, &TwoChildSalonTimeline::leaveBoySalon));
-    boyDone_ = true;
-    go("finalPage");
 }
 
 // The final page: the boy's scene as he was finished, to print, save, or play again.

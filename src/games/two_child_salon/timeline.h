@@ -1,5 +1,6 @@
 #pragma once
 
+#include "two_child_salon/boy_salon.h"
 #include "two_child_salon/girl_braids.h"
 #include "two_child_salon/girl_salon.h"
 
@@ -27,18 +28,17 @@ protected:
 private:
     void startPage();
     void selectPage();
-    void boySalon();
     void finalPage();
     void title();
     enum Child { girl, boy };
     void turnTo(Child child);
-    void leaveBoySalon(runtime::Event& event);
     void play(const salon::Effect& effect) { board().play(effect); }
 
     bool girlDone_ = false;
     bool boyDone_ = false;
     GirlSalon girlSalon_{*this};
     GirlBraids girlBraids_{*this, [this] { girlDone_ = true; }};
+    BoySalon boySalon_{*this, [this] { boyDone_ = true; }};
 };
 
 } // namespace two_child_salon

@@ -1,5 +1,7 @@
 #include "salon_library.h"
 
+#include "boy_library.h"
+
 #include "two_child_salon/classes.h"
 
 namespace two_child_salon::testing {
@@ -95,19 +97,16 @@ std::vector<Placement> shellScreens(Builder& build) {
         build.part("textMc", last, 1, {8, 8}),        build.part("printBut", last, 1, {8, 8}),
         build.part("saveBut", last, 1, {8, 8}),       build.part("replayBut", last, 1, {8, 8}),
     };
-    std::vector<Placement> scene;
-    for (const char* name : {"mq1", "mq2", "mq3", "mq4", "toolMc7", "toolMc8", "toolMc13", "toolMc14", "toolMc15",
-                             "toolMc16", "toolMc17", "toolMc18"})
-        scene.push_back(build.part(name, last));
-    parts.push_back(clip("bgMc", build.define({.className = "kuud_fr_552", .placements = std::move(scene)}), {7, 8}));
     return parts;
 }
 
 /// The tool in hand: a small working end, and the comb's teeth on the comb's frame.
 Placement cursor(Builder& build) {
     const std::size_t comb = build.define({.frameCount = 2, .placements = {picture("", {-4, -4, 8, 8})}});
-    const std::size_t tool = build.define(
-        {.frameCount = 50, .placements = {area("hitMc", {-5, -5, 10, 10}), clip("combA", comb, {37, 37})}});
+    std::vector<Placement> children = boyToolChildren(build.clips);
+    children.push_back(area("hitMc", {-5, -5, 10, 10}));
+    children.push_back(clip("combA", comb, {37, 37}));
+    const std::size_t tool = build.define({.frameCount = 51, .placements = std::move(children)});
     return clip("dragMc", tool, {5, 7}, {2800, 0});
 }
 
@@ -211,7 +210,8 @@ std::vector<Placement> girlBraids(Builder& build) {
 
 std::vector<ClipDefinition> salonClips() {
     Builder build;
-    std::vector<Placement> main;
+    // The boy's scene lies under the final page's buttons.
+    std::vector<Placement> main = boySalonParts(build.clips, {7, 7}, {7, 8});
     append(main, shellScreens(build));
     append(main, girlSalon(build));
     append(main, girlBraids(build));

@@ -78,8 +78,10 @@ TEST_F(Shell, TheBoyOpensOnlyOnceTheGirlsBraidsAreDoneAndReplayLocksHimAgain) {
     tap("iconMc2");
     EXPECT_EQ(salon().label(), "level2");
 
-    // The boy's screen leads on to the final page.
-    stand.tap({400, 580});
+    // The boy's banner leads on to the final page.
+    stand.shell().call("funO101");
+    stand.wait(1000);
+    tap("nextbutM1");
     ASSERT_EQ(salon().label(), "finalPage");
     EXPECT_TRUE(salon().boyDone());
     stand.wait(1000);
