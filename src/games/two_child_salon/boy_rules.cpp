@@ -131,7 +131,7 @@ void BoySalon::releaseRules() {
         after(500ms, "funOs100");
     }));
     onRelease(drop(sunglassesInHand, "arrSc.hitRc10", [this] {
-        photoIn(part("sunglass"));
+        photoIn(part<runtime::DisplayObject>("sunglass"));
         after(500ms, "funO101");
     }));
     onRelease(dropOnMarked(shampooInHand, "shampooMc", [this] { part("shampooMc").gotoAndPlay(3); }));

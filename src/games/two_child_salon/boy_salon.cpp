@@ -43,7 +43,7 @@ void BoySalon::enter() {
     for (int icon = 1; icon <= 18; ++icon)
         part("toolMc" + std::to_string(icon)).hide();
     part("finaltext").hide();
-    part("sunglass").hide();
+    part<runtime::DisplayObject>("sunglass").hide();
     part("iconSc").setX(1100);
     haircut_ = 0;
     cuts_ = 0;
