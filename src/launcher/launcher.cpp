@@ -58,10 +58,7 @@ void Main::buildMenu() {
     addExitButton();
     ads_.showBanner();
     ads_.loadInterstitial();
-
-    bannerStrip_ = movie()->make(bannerStripClass);
-    bannerPlaceholder_ = movie()->make(bannerPlaceholderClass);
-    raiseBannerBand();
+    addBannerBand();
 }
 
 void Main::addIcons() {
@@ -86,9 +83,12 @@ void Main::addExitButton() {
     exit->on(EventType::click, runtime::Handler(this, &Main::exitTapped));
 }
 
-/// The strip covers the top of what lies under the banner band, the menu or a game; the placeholder fills the
-/// band. Both reach past the right edge and stand above everything else.
-void Main::raiseBannerBand() {
+/// A new strip and placeholder on top of everything: the strip covers the top of what lies under the banner band,
+/// the menu or a game, and the placeholder fills the band. Both reach past the right edge. A pair made earlier stays
+/// where it stands, beneath.
+void Main::addBannerBand() {
+    bannerStrip_ = movie()->make(bannerStripClass);
+    bannerPlaceholder_ = movie()->make(bannerPlaceholderClass);
     addChild(bannerStrip_);
     resize(*bannerStrip_, screen_.width + bannerOverhang, bannerStripHeight);
     bannerStrip_->moveTo({0, bannerHeight});
@@ -125,9 +125,8 @@ void Main::openGame() {
     const runtime::Rect drawn = drawnBox(*closeButton_);
     place(*closeButton_, closeButtonPose(screen_, drawn.width, drawn.height));
     closeButton_->on(EventType::click, runtime::Handler(this, &Main::closeGame));
-    // The band goes back on top, over the top of the game area. It is the same pair as at start, not a new one
-    // each time, so that openings leave nothing behind.
-    raiseBannerBand();
+    // A new band goes on top, over the top of the game area; each opening adds one pair.
+    addBannerBand();
 }
 
 void Main::closeGame() {

@@ -31,7 +31,8 @@ inline constexpr int interstitialReloads = 2;
 /// The launcher keeps to one game at a time. A tap on an icon or on the exit button counts only on the menu itself:
 /// while an interstitial's grace delay runs, and while a game loads or is open, the menu beneath takes no taps (the
 /// device keys still leave). A close tap while the game still loads drops the load with the loader, so that nothing of
-/// that movie ever shows or sounds.
+/// that movie ever shows or sounds. Every opening lays a new banner strip and placeholder over the last, which stay
+/// beneath for the app's life.
 class Main : public runtime::Clip {
 public:
     /// The library class that makes the launcher, and those of its buttons and banner band.
@@ -56,7 +57,7 @@ private:
     void buildMenu();
     void addIcons();
     void addExitButton();
-    void raiseBannerBand();
+    void addBannerBand();
 
     void iconTapped(const std::string& icon);
     void openGame();

@@ -270,9 +270,17 @@ void Player::roll(EventType type, const std::shared_ptr<DisplayObject>& object) 
 }
 
 void Player::showButtons() {
+    // A button is down while a press that began on it, or inside it, is held over it; over it otherwise.
+    const auto pressed = pressed_ ? pressTarget_.lock() : nullptr;
+    const auto pressedOn = [&pressed](const DisplayObject* button) {
+        for (const DisplayObject* object = pressed.get(); object != nullptr; object = object->parent())
+            if (object == button)
+                return true;
+        return false;
+    };
     for (const auto& over : std::vector(rolledOver_))
         if (auto* clip = dynamic_cast<Clip*>(over.get()))
-            guarded([&] { clip->pointerState(pressed_ ? 3 : 2); });
+            guarded([&] { clip->pointerState(pressedOn(clip) ? 3 : 2); });
 }
 
 void Player::key(DeviceKey key) {

@@ -1,4 +1,5 @@
 #include "puppet/puppet.h"
+#include "stats.h"
 
 #include "launcher/launcher.h"
 #include "launcher/layout.h"
@@ -136,7 +137,8 @@ TEST_F(PuppetTest, OpensAGameByPointerAndFindsItsObjectsBreadthFirst) {
     say("press 10 710");
     say("release 10 710");
     EXPECT_EQ(say("get movie"), "null");
-    EXPECT_EQ(say("stats"), menu);
+    // The opening left its banner strip and placeholder, each a tile and its box.
+    EXPECT_EQ(say("stats"), withMoreObjects(menu, 4));
     EXPECT_EQ(say("key back"), "{}");
     EXPECT_THAT(say("log"), HasSubstr(R"("exit 0")"));
 }

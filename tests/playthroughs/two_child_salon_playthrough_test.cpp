@@ -195,6 +195,79 @@ TEST_P(SalonPlaythrough, TheTitleLeadsToTheChooserWhereOnlyTheGirlCanBeChosen) {
     EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
 }
 
+TEST_P(SalonPlaythrough, TheGirlIsWashedDressedAndBraidedAndThenTheBoyIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(openTheSalon());
+    say("wait 2000");
+    ASSERT_NO_FATAL_FAILURE(tap("playbut"));
+    say("wait 1200");
+    const std::optional<double> chooserListeners = field(say("stats"), "listeners");
+    ASSERT_NO_FATAL_FAILURE(tap("iconMc1"));
+    ASSERT_EQ(label(), "level1");
+    say("wait 800");
+    shot("salon");
+
+    // Her salon, tool by tool.
+    ASSERT_NO_FATAL_FAILURE(pickAndDrop("iconW", 2, "arrMc.hitEc1"));
+    shot("towel");
+    ASSERT_NO_FATAL_FAILURE(pickAndDrop("toolSc1", 2, "oilKc"));
+    ASSERT_TRUE(waitFor([&] { return frame("dragMc") == 29; }));
+    ASSERT_NO_FATAL_FAILURE(rub("oilKc1"));
+    shot("massaged");
+    ASSERT_NO_FATAL_FAILURE(pickAndDrop("iconW", 5, "arrMc.hitEc2"));
+    say("wait 1500");
+    shot("cover-wait");
+    ASSERT_NO_FATAL_FAILURE(pressMarker("arrMc.hitEc3"));
+    ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc7", 2, "waterWc"));
+    ASSERT_NO_FATAL_FAILURE(pickAndDrop("toolSc5", 2, "shamSc"));
+    ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc2", 2, "waterWc"));
+    shot("lather");
+    ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc7", 4, "waterWc"));
+    ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc4", 2, "waterWc"));
+    ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc6", 2, "dryy"));
+    ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc3", 2, "extrakk"));
+    shot("combed");
+    for (int strand = 1; strand <= 4; ++strand)
+        ASSERT_NO_FATAL_FAILURE(trace("dragarr2"));
+    shot("strands");
+    ASSERT_NO_FATAL_FAILURE(pressMarker("arrMc.hitEc4"));
+    ASSERT_NO_FATAL_FAILURE(pickAndDrop("iu1", 2, "arrMc.hitEc5"));
+    ASSERT_NO_FATAL_FAILURE(pickAndDrop("iu2", 2, "arrMc.hitEc6"));
+    ASSERT_NO_FATAL_FAILURE(pickAndDrop("iu3", 2, "arrMc.hitEc7"));
+    shot("dressed");
+    for (const auto& [accessory, place] : {std::pair{"iu4", "yew3"}, {"iu5", "yew1"}, {"iu6", "yew2"}, {"iu7", "yew6"}})
+        ASSERT_NO_FATAL_FAILURE(pickAndDrop(accessory, 2, place));
+    ASSERT_TRUE(waitFor([&] { return spot("nextbutM2").has_value(); }));
+    say("wait 1000");
+    shot("salon-done");
+    ASSERT_NO_FATAL_FAILURE(tap("nextbutM2"));
+    ASSERT_EQ(label(), "level3");
+
+    // Her braids: the second design, five strands, then four accessories.
+    ASSERT_TRUE(waitFor([&] { return spot("hairMd2").has_value(); }));
+    say("wait 1000");
+    shot("designs");
+    ASSERT_NO_FATAL_FAILURE(tap("hairMd2"));
+    ASSERT_TRUE(waitFor([&] { return spot("okbtn1").has_value(); }));
+    say("wait 1000");
+    ASSERT_NO_FATAL_FAILURE(tap("okbtn1"));
+    for (int strand = 1; strand <= 5; ++strand)
+        ASSERT_NO_FATAL_FAILURE(trace("dragarr3"));
+    shot("braided");
+    for (const auto& [accessory, place] : {std::pair{"io1", "dew1"}, {"io2", "dew3"}, {"io3", "dew2"}, {"io4", "dew4"}})
+        ASSERT_NO_FATAL_FAILURE(pickAndDrop(accessory, 2, place));
+    ASSERT_TRUE(waitFor([&] { return spot("nextbutM3").has_value(); }));
+    say("wait 1000");
+    shot("braids-done");
+    ASSERT_NO_FATAL_FAILURE(tap("nextbutM3"));
+    ASSERT_EQ(label(), "selectPage");
+    say("wait 1200");
+    shot("chooser-boy");
+    EXPECT_TRUE(shown("iconMc2"));
+    EXPECT_EQ(frame("iconMc2"), 1);
+    EXPECT_EQ(field(say("stats"), "listeners"), chooserListeners) << "her levels' handlers are gone";
+    EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SalonPlaythrough,
                          ::testing::Values(runtime::Size{800, 480}, runtime::Size{1920, 1080}), [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

@@ -204,4 +204,33 @@ TEST(Buttons, ShowUpOverAndDownForThePointer) {
     EXPECT_TRUE(button.buttonMode());
 }
 
+TEST(Buttons, AreDownOnlyWhileAPressThatBeganOnThemIsHeldOverThem) {
+    Stand stand({{.className = "Main", .placements = {nested("button", 1)}},
+                 {.button = true, .frameCount = 3, .placements = {area("face", {0, 0, 100, 100})}}});
+    auto& button = stand.main().child<Clip>("button");
+    Player& player = stand.player();
+    enum class Act { move, down, up };
+    struct Step {
+        const char* what;
+        Act act;
+        Point at;
+        int frame;
+    };
+    const std::vector<Step> steps{
+        {"pressed beside it", Act::down, {300, 300}, 1},  {"moved onto it, held", Act::move, {50, 50}, 2},
+        {"released on it", Act::up, {50, 50}, 2},         {"pressed on its part", Act::down, {50, 50}, 3},
+        {"moved off it, held", Act::move, {300, 300}, 1}, {"moved back, held", Act::move, {60, 60}, 3},
+        {"released beside it", Act::up, {300, 300}, 1},   {"moved back, free", Act::move, {50, 50}, 2},
+    };
+    for (const Step& step : steps) {
+        if (step.act == Act::move)
+            player.pointerMove(step.at);
+        else if (step.act == Act::down)
+            player.pointerDown(step.at);
+        else
+            player.pointerUp(step.at);
+        EXPECT_EQ(button.frame(), step.frame) << step.what;
+    }
+}
+
 } // namespace
