@@ -95,7 +95,7 @@ void BoySalon::washing() {
     step("funO76", [this] { light(shower); });
     step("funO77", [this] {
         endRub(firstShower);
-        part("toolMc7").show();
+        part<runtime::DisplayObject>("toolMc7").show();
         after(500ms, "funO78");
     });
     step("funO78", [this] { light(shampoo); });

@@ -60,8 +60,8 @@ void BoySalon::pressRules() {
     onPress(chooser.choosing());
     onPress(chooser.confirming([this](int model) {
         chooseHaircut(model);
-        part("extrahairs").hide();
-        fadeIn(part("hrr" + std::to_string(model)));
+        part<runtime::DisplayObject>("extrahairs").hide();
+        fadeIn(part<runtime::DisplayObject>("hrr" + std::to_string(model)));
         after(500ms, "funO35");
     }));
     onPress(pick(comb, 2, combInHand, [this] { beginRub(combing); }));
@@ -126,8 +126,8 @@ void BoySalon::pressRules() {
 void BoySalon::releaseRules() {
     onRelease(swab.letGo());
     onRelease(drop(clothesInHand, "arrSc.hitRc9", [this] {
-        part("dre1").hide();
-        photoIn(part("dre2"));
+        part<runtime::DisplayObject>("dre1").hide();
+        photoIn(part<runtime::DisplayObject>("dre2"));
         after(500ms, "funOs100");
     }));
     onRelease(drop(sunglassesInHand, "arrSc.hitRc10", [this] {

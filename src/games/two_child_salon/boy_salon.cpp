@@ -42,7 +42,7 @@ BoySalon::BoySalon(Shell& shell, std::function<void()> done)
 void BoySalon::enter() {
     for (int icon = 1; icon <= 18; ++icon)
         part("toolMc" + std::to_string(icon)).hide();
-    part("finaltext").hide();
+    part<runtime::DisplayObject>("finaltext").hide();
     part<runtime::DisplayObject>("sunglass").hide();
     part("iconSc").setX(1100);
     haircut_ = 0;
@@ -204,8 +204,8 @@ void BoySalon::oilAndCover() {
     });
     step("funO300", [this] {
         part("oilSc").gotoAndPlay("a1");
-        part("extrahairs1").hide();
-        fadeIn(part("extrahairs"));
+        part<runtime::DisplayObject>("extrahairs1").hide();
+        fadeIn(part<runtime::DisplayObject>("extrahairs"));
     });
     step("funO31", [this] {
         flyOut(part("timerMc"), right);

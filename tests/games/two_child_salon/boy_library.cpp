@@ -105,8 +105,12 @@ Placement model(Parts& parts) {
         boy.push_back(parts.part(oil, 70, "Layer37_722", {{"end", 32}}));
     boy.push_back(parts.part("oilSc", 220, "werwed_723", {{"a1", 200}}));
     boy.push_back(parts.part("coverMc", 12, "Layer97_175"));
-    for (const char* look : {"extrahairs1", "extrahairs", "sunglass", "dre1", "dre2", "eys"})
-        boy.push_back(parts.part(look, 30));
+    // What is only shown or hidden may be a plain picture.
+    for (const char* look : {"extrahairs1", "extrahairs", "sunglass", "dre1", "dre2"}) {
+        const Point at = parts.cells.take();
+        boy.push_back(picture(look, {at.x - half, at.y - half, 2 * half, 2 * half}));
+    }
+    boy.push_back(parts.part("eys", 30));
     boy.push_back(parts.part("waterSc", 720, "qweqw_717", {}, {clip("wat1", parts.square(3))}));
     boy.push_back(parts.part("shampooMc", 110, "Layer24_719"));
     boy.push_back(parts.part("bubbleMc", 800, {}, {}, {clip("bub1", parts.square(3))}));
