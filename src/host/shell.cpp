@@ -147,14 +147,14 @@ struct Shell::Parts {
     runtime::Services services() {
         runtime::Services made;
         made.application = application;
+        const auto report = [this](const std::string& line) { application->debug(line); };
         made.package = std::make_shared<PrefetchingPackage>(
-            std::make_shared<package::FolderPackage>(setup.package,
-                                                     [this](std::function<void()> answer) { post(std::move(answer)); }),
+            std::make_shared<package::FolderPackage>(
+                setup.package, [this](std::function<void()> answer) { post(std::move(answer)); }, report),
             renderer);
         made.audio = std::make_shared<SdlAudioOut>();
         made.imaging = std::make_shared<render::QtImaging>(renderer->pictures());
-        made.saveDialog =
-            std::make_shared<QtSaveDialog>(&window, [this](const std::string& line) { application->debug(line); });
+        made.saveDialog = std::make_shared<QtSaveDialog>(&window, report);
         made.printer = std::make_shared<QtPrinter>(loop, &window);
         made.browser = std::make_shared<DesktopBrowser>();
         return made;
