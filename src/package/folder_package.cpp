@@ -92,7 +92,10 @@ void FolderPackage::loadPicture(const std::string& path, const std::function<voi
                                         "could not load the picture " + path + ": it is cut short or not a PNG");
             return;
         }
+        // The pixels tell the hit mask and go: the picture keeps its PNG, a tenth of their size or less, which is
+        // decoded again only when it is drawn at a new size.
         auto picture = std::make_shared<runtime::Picture>(runtime::Picture::of(std::move(bitmap)));
+        picture->data = std::move(std::get<runtime::Bytes>(bytes));
         picture->name = path;
         answer<runtime::PicturePtr>(done, std::move(picture), {});
     });

@@ -26,7 +26,7 @@ public:
     FolderPackage(const FolderPackage&) = delete;
     FolderPackage& operator=(const FolderPackage&) = delete;
 
-    /// A loose picture, decoded, one unit a pixel.
+    /// A loose picture, one unit a pixel: its hit mask is read from its pixels, and it keeps the PNG file.
     void loadPicture(const std::string& path, const std::function<void(runtime::PicturePtr)>& done) override;
     void loadMovie(const std::string& path, const std::function<void(runtime::LibraryPtr)>& done) override;
 

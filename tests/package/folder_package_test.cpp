@@ -1,6 +1,7 @@
 #include "movie_files.h"
 
 #include "package/folder_package.h"
+#include "package/png_decoding.h"
 #include "rasterising.h"
 
 #include <gmock/gmock.h>
@@ -132,7 +133,8 @@ TEST_F(FolderPackageTest, DecodesLoosePictures) {
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->size, (runtime::Size{3, 2}));
     EXPECT_EQ(icon->bounds, (runtime::Rect{0, 0, 3, 2}));
-    const auto& pixels = std::get<runtime::Bitmap>(icon->data).pixels;
+    EXPECT_FALSE(icon->opaque);
+    const auto& pixels = decodePng(std::get<runtime::Bytes>(icon->data)).pixels;
     EXPECT_THAT(pixels, ::testing::ElementsAre(0xFF0000FF, 0x80800000, 0, 0xFFFFFFFF, 0xFF00FF00, 0xFF000000));
 }
 
