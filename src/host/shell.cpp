@@ -18,12 +18,14 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace host {
@@ -53,8 +55,10 @@ public:
     }
 
     void loadMovie(const std::string& path, const std::function<void(runtime::LibraryPtr)>& done) override {
-        inner_->loadMovie(path, [renderer = renderer_, done](runtime::LibraryPtr library) {
-            if (const auto shared = renderer.lock(); shared && library)
+        // The adverts' art is mostly the interstitial, which is not on the screen until it is shown.
+        const bool ahead = path != HouseAds::artMovie;
+        inner_->loadMovie(path, [renderer = renderer_, done, ahead](runtime::LibraryPtr library) {
+            if (const auto shared = renderer.lock(); shared && library && ahead)
                 shared->prefetch(*library);
             done(std::move(library));
         });
@@ -131,6 +135,22 @@ private:
 };
 
 } // namespace
+
+/// Gives the memory that the allocator holds free back to the system now and then, between frames. Decoding leaves
+/// large blocks free in the heaps of the threads that did it (pictures decoded at full size and let go once drawn
+/// small), which would otherwise stay resident.
+class MemoryTrim {
+public:
+    static constexpr std::chrono::seconds period{2};
+
+    MemoryTrim() {
+        QObject::connect(&timer_, &QTimer::timeout, [] { malloc_trim(0); });
+        timer_.start(period);
+    }
+
+private:
+    QTimer timer_;
+};
 
 struct Shell::Parts {
     explicit Parts(Setup given)
@@ -218,6 +238,7 @@ struct Shell::Parts {
     std::shared_ptr<render::Renderer> renderer;
     FrameLoop loop;
     Timing timing;
+    MemoryTrim trim;
     std::shared_ptr<QtApplication> application = std::make_shared<QtApplication>();
     std::shared_ptr<HouseAds> ads;
     std::unique_ptr<runtime::Player> player;
