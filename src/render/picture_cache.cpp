@@ -81,7 +81,10 @@ QImage PictureCache::decode(const runtime::Picture& picture) {
         return imageOver(*bitmap).copy();
     const auto& png = std::get<runtime::Bytes>(picture.data);
     QImage image = QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
-    return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // In place where the formats allow, rather than beside a second copy of the pixels.
+    if (!image.isNull())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
 }
 
 QImage PictureCache::decoded(const runtime::PicturePtr& picture) {
