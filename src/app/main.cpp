@@ -8,8 +8,13 @@
 
 #include <iostream>
 
+#include <malloc.h>
+
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
+    // Before any thread starts: the threads that read and decode pictures share two heaps rather than keeping one
+    // each, whose free blocks would stay resident.
+    mallopt(M_ARENA_MAX, 2);
     const auto parsed = app::parseOptions({argv + 1, argv + argc});
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << "larkspire: " << *error << '\n';

@@ -18,12 +18,14 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace host {
@@ -53,8 +55,10 @@ public:
     }
 
     void loadMovie(const std::string& path, const std::function<void(runtime::LibraryPtr)>& done) override {
-        inner_->loadMovie(path, [renderer = renderer_, done](runtime::LibraryPtr library) {
-            if (const auto shared = renderer.lock(); shared && library)
+        // The adverts' art is mostly the interstitial, which is not on the screen until it is shown.
+        const bool ahead = path != HouseAds::artMovie;
+        inner_->loadMovie(path, [renderer = renderer_, done, ahead](runtime::LibraryPtr library) {
+            if (const auto shared = renderer.lock(); shared && library && ahead)
                 shared->prefetch(*library);
             done(std::move(library));
         });
@@ -132,6 +136,22 @@ private:
 
 } // namespace
 
+/// Gives the memory that the allocator holds free back to the system now and then, between frames. Decoding leaves
+/// large blocks free in the heaps of the threads that did it (pictures decoded at full size and let go once drawn
+/// small), which would otherwise stay resident.
+class MemoryTrim {
+public:
+    static constexpr std::chrono::seconds period{2};
+
+    MemoryTrim() {
+        QObject::connect(&timer_, &QTimer::timeout, [] { malloc_trim(0); });
+        timer_.start(period);
+    }
+
+private:
+    QTimer timer_;
+};
+
 struct Shell::Parts {
     explicit Parts(Setup given)
         : setup(std::move(given)), size(sizeFor(setup)), window(size),
@@ -147,14 +167,14 @@ struct Shell::Parts {
     runtime::Services services() {
         runtime::Services made;
         made.application = application;
+        const auto report = [this](const std::string& line) { application->debug(line); };
         made.package = std::make_shared<PrefetchingPackage>(
-            std::make_shared<package::FolderPackage>(setup.package,
-                                                     [this](std::function<void()> answer) { post(std::move(answer)); }),
+            std::make_shared<package::FolderPackage>(
+                setup.package, [this](std::function<void()> answer) { post(std::move(answer)); }, report),
             renderer);
         made.audio = std::make_shared<SdlAudioOut>();
         made.imaging = std::make_shared<render::QtImaging>(renderer->pictures());
-        made.saveDialog =
-            std::make_shared<QtSaveDialog>(&window, [this](const std::string& line) { application->debug(line); });
+        made.saveDialog = std::make_shared<QtSaveDialog>(&window, report);
         made.printer = std::make_shared<QtPrinter>(loop, &window);
         made.browser = std::make_shared<DesktopBrowser>();
         return made;
@@ -218,6 +238,7 @@ struct Shell::Parts {
     std::shared_ptr<render::Renderer> renderer;
     FrameLoop loop;
     Timing timing;
+    MemoryTrim trim;
     std::shared_ptr<QtApplication> application = std::make_shared<QtApplication>();
     std::shared_ptr<HouseAds> ads;
     std::unique_ptr<runtime::Player> player;

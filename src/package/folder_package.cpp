@@ -17,8 +17,8 @@ runtime::Sound::Decoder soundDecoder() {
 
 } // namespace
 
-FolderPackage::FolderPackage(std::filesystem::path root, Post post)
-    : root_(std::move(root)), post_(std::move(post)), worker_([this] { work(); }) {}
+FolderPackage::FolderPackage(std::filesystem::path root, Post post, Report report)
+    : root_(std::move(root)), post_(std::move(post)), report_(std::move(report)), worker_([this] { work(); }) {}
 
 FolderPackage::~FolderPackage() {
     {
@@ -52,42 +52,65 @@ void FolderPackage::enqueue(std::function<void()> job) {
     wake_.notify_one();
 }
 
-std::optional<runtime::Bytes> FolderPackage::read(const std::string& path) const {
+std::variant<runtime::Bytes, std::string> FolderPackage::read(const std::string& path) const {
     const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
     if (path.empty() || relative.is_absolute() || relative.begin()->string() == "..")
-        return std::nullopt;
+        return "it is outside the package";
     const std::filesystem::path file = root_ / relative;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > mostFileBytes)
-        return std::nullopt;
+    if (error)
+        return "it is missing";
+    if (size > mostFileBytes)
+        return "it is too large";
     std::ifstream in(file, std::ios::binary);
     runtime::Bytes bytes(static_cast<std::size_t>(size));
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return std::nullopt;
+        return "it could not be read";
     return bytes;
+}
+
+template <typename Answer>
+void FolderPackage::answer(const std::function<void(Answer)>& done, Answer value, const std::string& failure) {
+    post_([done, value = std::move(value), failure, report = report_] {
+        if (!failure.empty() && report)
+            report(failure);
+        done(value);
+    });
 }
 
 void FolderPackage::loadPicture(const std::string& path, const std::function<void(runtime::PicturePtr)>& done) {
     enqueue([this, path, done] {
-        runtime::PicturePtr picture;
-        if (const std::optional<runtime::Bytes> bytes = read(path)) {
-            runtime::Bitmap bitmap = decodePng(*bytes);
-            if (!bitmap.pixels.empty()) {
-                auto decoded = std::make_shared<runtime::Picture>(runtime::Picture::of(std::move(bitmap)));
-                decoded->name = path;
-                picture = decoded;
-            }
+        auto bytes = read(path);
+        if (const auto* why = std::get_if<std::string>(&bytes)) {
+            answer<runtime::PicturePtr>(done, nullptr, "could not load the picture " + path + ": " + *why);
+            return;
         }
-        post_([done, picture] { done(picture); });
+        runtime::Bitmap bitmap = decodePng(std::get<runtime::Bytes>(bytes));
+        if (bitmap.pixels.empty()) {
+            answer<runtime::PicturePtr>(done, nullptr,
+                                        "could not load the picture " + path + ": it is cut short or not a PNG");
+            return;
+        }
+        // The pixels tell the hit mask and go: the picture keeps its PNG, a tenth of their size or less, which is
+        // decoded again only when it is drawn at a new size.
+        auto picture = std::make_shared<runtime::Picture>(runtime::Picture::of(std::move(bitmap)));
+        picture->data = std::move(std::get<runtime::Bytes>(bytes));
+        picture->name = path;
+        answer<runtime::PicturePtr>(done, std::move(picture), {});
     });
 }
 
 void FolderPackage::loadMovie(const std::string& path, const std::function<void(runtime::LibraryPtr)>& done) {
     enqueue([this, path, done] {
-        const std::optional<runtime::Bytes> bytes = read(path);
-        runtime::LibraryPtr library = bytes ? readMovie(*bytes, soundDecoder()) : nullptr;
-        post_([done, library] { done(library); });
+        auto bytes = read(path);
+        if (const auto* why = std::get_if<std::string>(&bytes)) {
+            answer<runtime::LibraryPtr>(done, nullptr, "could not load the movie " + path + ": " + *why);
+            return;
+        }
+        runtime::LibraryPtr library = readMovie(std::get<runtime::Bytes>(bytes), soundDecoder());
+        answer<runtime::LibraryPtr>(done, library,
+                                    library ? "" : "could not load the movie " + path + ": it is cut short or damaged");
     });
 }
 

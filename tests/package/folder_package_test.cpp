@@ -1,6 +1,7 @@
 #include "movie_files.h"
 
 #include "package/folder_package.h"
+#include "package/png_decoding.h"
 #include "rasterising.h"
 
 #include <gmock/gmock.h>
@@ -79,6 +80,49 @@ TEST_F(FolderPackageTest, AnswersNothingForFilesThatAreMissingOrOutside) {
     EXPECT_THAT(answers, ::testing::Each(::testing::IsNull()));
 }
 
+TEST_F(FolderPackageTest, AMissingCutOrDamagedFileIsAnsweredWithNothingAndReportedOnce) {
+    const auto bytesOf = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string movie = bytesOf(root_ / "movies/test.movie");
+    const std::string png = bytesOf(root_ / "image_main/icon.png");
+    std::string damagedMovie = movie;
+    for (std::size_t at = movie.size() / 4; at < movie.size() / 2; ++at)
+        damagedMovie[at] = static_cast<char>(~damagedMovie[at]);
+    // A byte of the pixels changed, which the chunk's checksum gives away.
+    std::string damagedPng = png;
+    const std::size_t pixels = png.find("IDAT") + 6;
+    damagedPng[pixels] = static_cast<char>(~damagedPng[pixels]);
+    const std::vector<std::pair<std::string, std::string>> files{
+        {"movies/cut.movie", movie.substr(0, movie.size() * 2 / 3)},
+        {"movies/damaged.movie", damagedMovie},
+        {"image_main/cut.png", png.substr(0, png.size() - 20)},
+        {"image_main/damaged.png", damagedPng},
+    };
+    for (const auto& [path, bytes] : files)
+        std::ofstream(root_ / path, std::ios::binary) << bytes;
+
+    std::vector<std::string> heard;
+    FolderPackage package(root_, game_.post(), [&](const std::string& line) { heard.push_back(line); });
+    std::vector<bool> answered;
+    for (const std::string path : {"movies/none.movie", "movies/cut.movie", "movies/damaged.movie"})
+        package.loadMovie(path, [&](const runtime::LibraryPtr& library) { answered.push_back(library != nullptr); });
+    for (const std::string path : {"image_main/none.png", "image_main/cut.png", "image_main/damaged.png"})
+        package.loadPicture(path, [&](const runtime::PicturePtr& picture) { answered.push_back(picture != nullptr); });
+    package.loadMovie("movies/test.movie", [&](const runtime::LibraryPtr& library) { answered.push_back(!!library); });
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(game_.runOne());
+    EXPECT_THAT(answered, ::testing::ElementsAre(false, false, false, false, false, false, true));
+    EXPECT_THAT(heard, ::testing::ElementsAre(
+                           ::testing::HasSubstr("movies/none.movie: it is missing"),
+                           ::testing::HasSubstr("movies/cut.movie"), ::testing::HasSubstr("movies/damaged.movie"),
+                           ::testing::HasSubstr("image_main/none.png: it is missing"),
+                           ::testing::HasSubstr("image_main/cut.png"), ::testing::HasSubstr("image_main/damaged.png")));
+    for (const std::string& line : heard)
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
 TEST_F(FolderPackageTest, DecodesLoosePictures) {
     runtime::PicturePtr icon;
     {
@@ -89,7 +133,8 @@ TEST_F(FolderPackageTest, DecodesLoosePictures) {
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->size, (runtime::Size{3, 2}));
     EXPECT_EQ(icon->bounds, (runtime::Rect{0, 0, 3, 2}));
-    const auto& pixels = std::get<runtime::Bitmap>(icon->data).pixels;
+    EXPECT_FALSE(icon->opaque);
+    const auto& pixels = decodePng(std::get<runtime::Bytes>(icon->data)).pixels;
     EXPECT_THAT(pixels, ::testing::ElementsAre(0xFF0000FF, 0x80800000, 0, 0xFFFFFFFF, 0xFF00FF00, 0xFF000000));
 }
 

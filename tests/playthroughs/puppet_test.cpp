@@ -72,15 +72,15 @@ runtime::LibraryPtr gameMovie() {
     return library;
 }
 
-AppParts tinyApp() {
+AppParts tinyApp(const launcher::LauncherSettings& settings = {}) {
     auto package = std::make_shared<MemoryPackage>();
     package->movies["movies/launcher.movie"] = launcherMovie();
     package->movies["movies/Larkspire1.png.movie"] = gameMovie();
     return {
         .classes =
-            [](std::shared_ptr<runtime::AdService> ads) {
+            [settings](std::shared_ptr<runtime::AdService> ads) {
                 runtime::ClassRegistry classes;
-                launcher::registerLauncher(classes, std::move(ads), {});
+                launcher::registerLauncher(classes, std::move(ads), settings);
                 classes.movie("Game").add("Game", [](runtime::Clip& game) { game.movie()->play("tune"); });
                 return classes;
             },
@@ -151,18 +151,50 @@ TEST_F(PuppetTest, WaitRunsTheGamesTicks) {
     EXPECT_THAT(say("jump 3"), HasSubstr("error"));
 }
 
-TEST(PuppetAds, AnInterstitialArrivesAndShowsBeforeTheGameOpens) {
-    Puppet puppet{Options{}, tinyApp()};
-    puppet.answer("wait 3000");
-    puppet.answer("log");
+TEST(PuppetAds, TheHouseAdvertsShowOnTheStageAndTheInterstitialTakesThePointerUntilClosed) {
+    Puppet puppet{Options{}, tinyApp({.ads = {"banner-unit", "interstitial-unit"}})};
+    const auto say = [&puppet](std::string_view line) { return puppet.answer(line).dump(); };
+    const auto top = [&puppet] {
+        const runtime::Stage& stage = puppet.player().stage();
+        return stage.childAt(stage.childCount() - 1);
+    };
+    say("wait 3000");
+    EXPECT_EQ(say("log"), R"(["ad banner", "ad load"])");
+    ASSERT_NE(top()->find("banner"), nullptr) << "the banner stands on top of the stage";
+
+    const runtime::Pose icon = launcher::iconGrid(4, {1280, 720})[0];
+    const std::string atIcon = std::to_string(icon.x + 10) + " " + std::to_string(icon.y + 10);
+    say("press " + atIcon);
+    say("release " + atIcon);
+    EXPECT_EQ(say("log"), R"(["ad interstitial"])");
+    say("wait 750");
+    EXPECT_EQ(say("get movie"), "null");
+    say("wait 50");
+    EXPECT_NE(say("get movie"), "null") << "the game opens beneath the interstitial";
+    ASSERT_NE(top()->find("interstitial"), nullptr);
+    EXPECT_EQ(say("spot movie.hitEc1"), "null") << "covered";
+    // Neither a press on the game nor the back key reaches the app: the back key closes the advert.
+    say("press 10 710");
+    say("release 10 710");
+    EXPECT_NE(say("get movie"), "null");
+    say("key back");
+    EXPECT_EQ(top()->find("interstitial"), nullptr);
+    EXPECT_EQ(say("log"), R"(["sound tune"])") << "the game plays, and the app did not leave";
+    EXPECT_NE(say("spot movie.hitEc1"), "null");
+}
+
+TEST(PuppetAds, WithAdvertsOffNoneArrivesAndTheCallsAreStillLogged) {
+    Puppet puppet{Options{.ads = false}, tinyApp({.ads = {"banner-unit", "interstitial-unit"}})};
+    puppet.answer("wait 5000");
+    EXPECT_EQ(puppet.answer("log").dump(), R"(["ad banner", "ad load"])");
+    const runtime::Stage& stage = puppet.player().stage();
+    EXPECT_EQ(stage.childAt(stage.childCount() - 1)->find("banner"), nullptr);
     const runtime::Pose icon = launcher::iconGrid(4, {1280, 720})[0];
     puppet.run(Pointer{Pointer::Kind::press, {icon.x + 10, icon.y + 10}});
     puppet.run(Pointer{Pointer::Kind::release, {icon.x + 10, icon.y + 10}});
-    EXPECT_EQ(puppet.answer("log").dump(), R"(["ad interstitial"])");
-    puppet.answer("wait 750");
-    EXPECT_EQ(puppet.answer("get movie").dump(), "null");
-    puppet.answer("wait 50");
-    EXPECT_NE(puppet.answer("get movie").dump(), "null");
+    puppet.answer("wait 0");
+    EXPECT_NE(puppet.answer("get movie").dump(), "null") << "no interstitial: the game opens at once";
+    EXPECT_EQ(puppet.answer("log").dump(), R"(["sound tune"])");
 }
 
 TEST(PuppetRecording, SavesAndPrintsAreAcceptedAtOnceAndWrittenIntoTheOutputFolder) {

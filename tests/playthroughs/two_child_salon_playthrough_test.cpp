@@ -424,6 +424,12 @@ TEST_P(SalonPlaythrough, TheGirlIsWashedDressedAndBraidedAndThenTheBoyIsOpen) {
     EXPECT_TRUE(shown("iconMc2"));
     EXPECT_EQ(frame("iconMc2"), 1);
     EXPECT_EQ(field(say("stats"), "listeners"), chooserListeners) << "her levels' handlers are gone";
+
+    // His screen is open to him now.
+    ASSERT_NO_FATAL_FAILURE(tap("iconMc2"));
+    EXPECT_EQ(label(), "level2");
+    say("wait 6000");
+    shot("boy");
     EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
 }
 

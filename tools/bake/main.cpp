@@ -2,6 +2,7 @@
 
 #include "contact_sheet.h"
 #include "element.h"
+#include "frames.h"
 #include "movie.h"
 #include "pictures.h"
 #include "rasterising.h"
@@ -21,7 +22,8 @@ constexpr const char* usage = R"(usage:
   bake <content> <package> <cache>            bake every movie folder, when anything changed
   bake pictures <folder>[/<sheet>] <out.png>  every picture of a sheet, or of a folder, on one sheet
        [--content <content>]
-  bake frames <folder> <class> <out.png> <frames>   a clip's frames, once the renderer is there
+  bake frames <folder> <class> <out.png> <frames>   a clip's frames drawn as the app draws them, such as 1,90,180
+       [--content <content>]
 )";
 
 fs::path contentOption(std::span<char*> arguments) {
@@ -36,6 +38,11 @@ fs::path cacheFolder() {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::temp_directory_path() / "bake-cache" : self.parent_path() / "bake-cache";
+}
+
+void writeFile(const fs::path& file, const runtime::Bytes& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 int showPictures(std::span<char*> arguments) {
@@ -56,21 +63,25 @@ int showPictures(std::span<char*> arguments) {
     const bake::Origin commandLine{std::make_shared<const std::string>("command line"), 0};
     for (const fs::path& sheet : sheets)
         std::ranges::copy(baker.bake(baker.sheets().load(sheet.string(), commandLine)), std::back_inserter(pictures));
-    const runtime::Bytes png = bake::encodePng(bake::contactSheet(pictures));
-    std::ofstream(arguments[1], std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    writeFile(arguments[1], bake::encodePng(bake::contactSheet(pictures)));
     std::printf("%zu pictures\n", pictures.size());
+    return 0;
+}
+
+int showFrames(std::span<char*> arguments) {
+    const bake::Folders folders{contentOption(arguments), {}, cacheFolder()};
+    const std::vector<std::string> frames = bake::frameList(arguments[3]);
+    writeFile(arguments[2],
+              bake::encodePng(bake::frameSheet(bake::bakedMovie(folders, arguments[0]), arguments[1], frames)));
+    std::printf("%zu frames\n", frames.size());
     return 0;
 }
 
 int run(std::span<char*> arguments) {
     if (arguments.size() >= 3 && std::string_view(arguments[0]) == "pictures")
         return showPictures(arguments.subspan(1));
-    if (!arguments.empty() && std::string_view(arguments[0]) == "frames") {
-        // Drawing a clip's frames needs the renderer, which bake does not link yet.
-        std::fputs("bake frames needs the renderer, which is not there yet\n", stderr);
-        return 2;
-    }
+    if (arguments.size() >= 5 && std::string_view(arguments[0]) == "frames")
+        return showFrames(arguments.subspan(1));
     if (arguments.size() != 3) {
         std::fputs(usage, stderr);
         return 2;

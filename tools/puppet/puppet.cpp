@@ -83,9 +83,9 @@ Puppet::Puppet(const Options& options, const AppParts& parts)
     services.printer = std::make_shared<RecordingPrinter>(log_, options.out, parts.writePng);
     services.browser = std::make_shared<RecordingBrowser>(log_);
 
-    auto ads = std::make_shared<RecordingAds>(log_, options.ads);
-    player_ = std::make_unique<runtime::Player>(services, parts.classes(ads), options.seed, options.size);
-    ads->watch(player_->clock());
+    ads_ = std::make_shared<RecordingAds>(log_, options.ads);
+    player_ = std::make_unique<runtime::Player>(services, parts.classes(ads_), options.seed, options.size);
+    ads_->attach(*player_);
 
     package_->loadMovie(parts.launcherMovie, [this](const runtime::LibraryPtr& launcher) {
         if (launcher)
@@ -94,6 +94,10 @@ Puppet::Puppet(const Options& options, const AppParts& parts)
             log_.add("fault no launcher movie " + parts_.launcherMovie);
     });
     finishLoads();
+}
+
+Puppet::~Puppet() {
+    ads_->detach();
 }
 
 Json Puppet::answer(std::string_view line) {
@@ -109,22 +113,28 @@ Json Puppet::run(const Command& command) {
 }
 
 Json Puppet::operator()(const Pointer& pointer) {
+    // A shown interstitial takes the pointer and the keys before the app, as on the device.
+    host::HouseAds& ads = ads_->house();
     switch (pointer.kind) {
     case Pointer::Kind::move:
-        player_->pointerMove(pointer.at);
+        if (!ads.takePointerMove(pointer.at))
+            player_->pointerMove(pointer.at);
         break;
     case Pointer::Kind::press:
-        player_->pointerDown(pointer.at);
+        if (!ads.takePointerDown(pointer.at))
+            player_->pointerDown(pointer.at);
         break;
     case Pointer::Kind::release:
-        player_->pointerUp(pointer.at);
+        if (!ads.takePointerUp(pointer.at))
+            player_->pointerUp(pointer.at);
         break;
     }
     return Json::object();
 }
 
 Json Puppet::operator()(const KeyPress& press) {
-    player_->key(deviceKey(press.key));
+    if (!ads_->house().takeKey(deviceKey(press.key)))
+        player_->key(deviceKey(press.key));
     return Json::object();
 }
 

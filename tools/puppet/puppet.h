@@ -31,6 +31,9 @@ struct AppParts {
 class Puppet {
 public:
     Puppet(const Options& options, const AppParts& parts);
+    ~Puppet();
+    Puppet(const Puppet&) = delete;
+    Puppet& operator=(const Puppet&) = delete;
 
     /// Reads and runs one line; a bad line gets an error answer.
     Json answer(std::string_view line);
@@ -58,6 +61,7 @@ private:
     AppParts parts_;
     Log log_;
     std::shared_ptr<DeferredPackage> package_;
+    std::shared_ptr<RecordingAds> ads_;
     std::unique_ptr<runtime::Player> player_;
 };
 

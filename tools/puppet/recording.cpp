@@ -51,17 +51,21 @@ std::unique_ptr<runtime::PrintJob> RecordingPrinter::start() {
     });
 }
 
-void RecordingAds::loadInterstitial(const std::string& /*unit*/, bool /*showWhenReady*/) {
+void RecordingAds::showSmartBanner(Horizontal horizontal, Vertical vertical) {
+    log_.add("ad banner");
+    house_.showSmartBanner(horizontal, vertical);
+}
+
+void RecordingAds::loadInterstitial(const std::string& unit, bool showWhenReady) {
     log_.add("ad load");
-    if (arrive_ && !readyAt_)
-        readyAt_ = now() + interstitialArrival;
+    house_.loadInterstitial(unit, showWhenReady);
 }
 
 void RecordingAds::showInterstitial() {
-    if (!interstitialReady())
+    if (!house_.interstitialReady())
         return;
     log_.add("ad interstitial");
-    readyAt_.reset();
+    house_.showInterstitial();
 }
 
 DeferredPackage::DeferredPackage(const std::function<std::shared_ptr<runtime::Package>(Post)>& make)

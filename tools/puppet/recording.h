@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/ads/house_ads.h"
 #include "runtime/services/ad_service.h"
 #include "runtime/services/services.h"
 #include "runtime/time/timer.h"
@@ -91,24 +92,28 @@ private:
 /// An interstitial arrives this long after it was asked for, on the player's clock, unless adverts are off.
 inline constexpr runtime::Duration interstitialArrival{2000};
 
+/// The app's own house adverts, as the window shows them, with each call of the launcher logged. With adverts off
+/// none ever arrives, neither the banner nor an interstitial, but the calls are logged all the same.
 class RecordingAds : public runtime::AdService {
 public:
-    RecordingAds(Log& log, bool arrive) : log_(log), arrive_(arrive) {}
-    /// The player's clock, which must outlive this.
-    void watch(const runtime::Duration& clock) { clock_ = &clock; }
+    RecordingAds(Log& log, bool arrive)
+        : log_(log), house_(host::HouseAds::Options{.deliver = arrive, .readyAfter = interstitialArrival}) {}
 
-    void showSmartBanner(Horizontal /*horizontal*/, Vertical /*vertical*/) override { log_.add("ad banner"); }
-    void loadInterstitial(const std::string& /*unit*/, bool /*showWhenReady*/) override;
-    bool interstitialReady() const override { return readyAt_ && now() >= *readyAt_; }
+    /// The adverts show on this player's stage, from before its start until `detach`.
+    void attach(runtime::Player& player) { house_.attach(player); }
+    void detach() { house_.detach(); }
+    /// Offered the pointer and keys first, as the device offers them: true while an interstitial covers the app.
+    host::HouseAds& house() { return house_; }
+
+    void initialise(const std::string& bannerUnit) override { house_.initialise(bannerUnit); }
+    void showSmartBanner(Horizontal horizontal, Vertical vertical) override;
+    void loadInterstitial(const std::string& unit, bool showWhenReady) override;
+    bool interstitialReady() const override { return house_.interstitialReady(); }
     void showInterstitial() override;
 
 private:
-    runtime::Duration now() const { return clock_ != nullptr ? *clock_ : runtime::Duration{}; }
-
     Log& log_;
-    const runtime::Duration* clock_ = nullptr;
-    bool arrive_;
-    std::optional<runtime::Duration> readyAt_;
+    host::HouseAds house_;
 };
 
 /// Holds the answers of a package until `finish`, so that loads end within the next wait, whether the package
