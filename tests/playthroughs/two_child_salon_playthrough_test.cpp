@@ -135,8 +135,9 @@ protected:
         tap(icon);
         rub(target);
     }
-    void trace(const std::string& guide) {
-        ASSERT_TRUE(waitFor([&] { return frame("dragMc") == 39; })) << guide;
+    /// Draws the guide's stroke with the tracing cursor, the girl's unless told.
+    void trace(const std::string& guide, int tracingFrame = 39) {
+        ASSERT_TRUE(waitFor([&] { return frame("dragMc") == tracingFrame; })) << guide;
         const auto start = spot(guide + ".arrowhit1", false);
         const auto end = spot(guide + ".arrowhit4", false);
         ASSERT_TRUE(start && end) << guide;
@@ -163,7 +164,229 @@ protected:
         tap(zone);
     }
 
+    /// Her four accessories, each from its icon to its place.
+    void putOnAccessories(const std::vector<std::pair<std::string, std::string>>& places) {
+        for (const auto& [accessory, place] : places)
+            ASSERT_NO_FATAL_FAILURE(pickAndDrop(accessory, 2, place));
+    }
+    /// From the start page through the girl's salon and braids, back to the chooser with the boy open.
+    void playTheGirl(const std::string& prefix = "") {
+        say("wait 2000");
+        ASSERT_NO_FATAL_FAILURE(tap("playbut"));
+        say("wait 1200");
+        chooserListeners = field(say("stats"), "listeners");
+        ASSERT_NO_FATAL_FAILURE(tap("iconMc1"));
+        ASSERT_EQ(label(), "level1");
+        say("wait 800");
+        shot(prefix + "salon");
+
+        // Her salon, tool by tool.
+        ASSERT_NO_FATAL_FAILURE(pickAndDrop("iconW", 2, "arrMc.hitEc1"));
+        shot(prefix + "towel");
+        ASSERT_NO_FATAL_FAILURE(pickAndDrop("toolSc1", 2, "oilKc"));
+        ASSERT_TRUE(waitFor([&] { return frame("dragMc") == 29; }));
+        ASSERT_NO_FATAL_FAILURE(rub("oilKc1"));
+        shot(prefix + "massaged");
+        ASSERT_NO_FATAL_FAILURE(pickAndDrop("iconW", 5, "arrMc.hitEc2"));
+        say("wait 1500");
+        shot(prefix + "cover-wait");
+        ASSERT_NO_FATAL_FAILURE(pressMarker("arrMc.hitEc3"));
+        ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc7", 2, "waterWc"));
+        ASSERT_NO_FATAL_FAILURE(pickAndDrop("toolSc5", 2, "shamSc"));
+        ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc2", 2, "waterWc"));
+        shot(prefix + "lather");
+        ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc7", 4, "waterWc"));
+        ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc4", 2, "waterWc"));
+        ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc6", 2, "dryy"));
+        ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc3", 2, "extrakk"));
+        shot(prefix + "combed");
+        for (int strand = 1; strand <= 4; ++strand)
+            ASSERT_NO_FATAL_FAILURE(trace("dragarr2"));
+        shot(prefix + "strands");
+        ASSERT_NO_FATAL_FAILURE(pressMarker("arrMc.hitEc4"));
+        ASSERT_NO_FATAL_FAILURE(pickAndDrop("iu1", 2, "arrMc.hitEc5"));
+        ASSERT_NO_FATAL_FAILURE(pickAndDrop("iu2", 2, "arrMc.hitEc6"));
+        ASSERT_NO_FATAL_FAILURE(pickAndDrop("iu3", 2, "arrMc.hitEc7"));
+        shot(prefix + "dressed");
+        ASSERT_NO_FATAL_FAILURE(putOnAccessories({{"iu4", "yew3"}, {"iu5", "yew1"}, {"iu6", "yew2"}, {"iu7", "yew6"}}));
+        ASSERT_NO_FATAL_FAILURE(tapWhenArmed("nextbutM2", prefix + "salon-done"));
+        ASSERT_EQ(label(), "level3");
+
+        // Her braids: the second design, five strands, then four accessories.
+        ASSERT_TRUE(waitFor([&] { return spot("hairMd2").has_value(); }));
+        say("wait 1000");
+        shot(prefix + "designs");
+        ASSERT_NO_FATAL_FAILURE(tap("hairMd2"));
+        ASSERT_TRUE(waitFor([&] { return spot("okbtn1").has_value(); }));
+        say("wait 1000");
+        ASSERT_NO_FATAL_FAILURE(tap("okbtn1"));
+        for (int strand = 1; strand <= 5; ++strand)
+            ASSERT_NO_FATAL_FAILURE(trace("dragarr3"));
+        shot(prefix + "braided");
+        ASSERT_NO_FATAL_FAILURE(putOnAccessories({{"io1", "dew1"}, {"io2", "dew3"}, {"io3", "dew2"}, {"io4", "dew4"}}));
+        ASSERT_NO_FATAL_FAILURE(tapWhenArmed("nextbutM3", prefix + "braids-done"));
+        ASSERT_EQ(label(), "selectPage");
+        say("wait 1200");
+        shot(prefix + "chooser-boy");
+    }
+
+    /// How a tool goes from its icon to its target: held down all the way, or tapped on and tapped off.
+    enum class Drop { drag, tap };
+
+    /// Waits for the control to be pressable, lets it finish coming in, has a look if asked, and taps it.
+    void tapWhenArmed(const std::string& path, const std::string& look = "") {
+        ASSERT_TRUE(waitFor([&] {
+            return spot(path) && say("get movie." + path).find(R"("buttonMode": true)") != std::string::npos;
+        })) << path;
+        say("wait 1000");
+        if (!look.empty())
+            shot(look);
+        tap(path);
+    }
+    /// Takes the tool from its lit icon, or waits for the step that hands it over when there is no icon.
+    void take(const std::string& icon, int ready, int inHand, Drop drop) {
+        if (!icon.empty()) {
+            ASSERT_TRUE(waitFor([&] { return frame(icon) == ready && spot(icon); })) << icon;
+            const auto at = spot(icon);
+            moveTo(*at);
+            pointer("press", *at);
+            if (drop == Drop::tap)
+                pointer("release", *at);
+        }
+        ASSERT_TRUE(waitFor([&] { return frame("dragMc") == inHand; })) << icon << " gives " << inHand;
+    }
+    void putOn(const std::string& target, Drop drop) {
+        const auto on = spot(target, false);
+        ASSERT_TRUE(on) << target;
+        moveTo(*on);
+        if (drop == Drop::tap)
+            pointer("press", *on);
+        pointer("release", *on);
+    }
+    void dropTool(const std::string& icon, int ready, int inHand, const std::string& target, Drop drop) {
+        ASSERT_NO_FATAL_FAILURE(take(icon, ready, inHand, drop));
+        ASSERT_NO_FATAL_FAILURE(putOn(target, drop));
+        EXPECT_TRUE(waitFor([&] { return frame("dragMc") != inHand; }, 300)) << target;
+    }
+    void rubTool(const std::string& icon, int ready, int inHand, const std::string& target, Drop drop) {
+        ASSERT_NO_FATAL_FAILURE(take(icon, ready, inHand, drop));
+        if (drop == Drop::drag)
+            pointer("release", at_);
+        ASSERT_NO_FATAL_FAILURE(rub(target));
+    }
+
+    /// The boy's salon for one haircut, by pointer alone, with a look at the screen after each step.
+    void playTheBoy(int haircut, Drop drop, const std::string& prefix) {
+        const std::string hair = "hrr" + std::to_string(haircut) + ".";
+        int shots = 0;
+        const auto look = [&](const std::string& step) {
+            say("wait 100");
+            shot(prefix + std::to_string(++shots) + "-" + step);
+        };
+        ASSERT_NO_FATAL_FAILURE(dropTool("toolMc6", 2, 2, "hitRc1", drop));
+        look("towel");
+        ASSERT_NO_FATAL_FAILURE(dropTool("toolMc1", 2, 3, "creams", drop));
+        look("cream");
+        ASSERT_NO_FATAL_FAILURE(dropTool("toolMc2", 2, 4, "dropsMc", drop));
+        look("drops");
+        // The close-up: a cotton bud dabbed on, a soothing stroke, and an ointment on each of two spots.
+        ASSERT_NO_FATAL_FAILURE(tapWhenArmed("toolMc5"));
+        look("close-up");
+        ASSERT_NO_FATAL_FAILURE(tapWhenArmed("hitRc2"));
+        ASSERT_NO_FATAL_FAILURE(dropTool("", 0, 5, "hitRc3", drop));
+        look("cotton-bud");
+        ASSERT_NO_FATAL_FAILURE(trace("dragarr2", 6));
+        look("stroke");
+        ASSERT_NO_FATAL_FAILURE(tapWhenArmed("hitRc4"));
+        for (const char* spotOnFace : {"dts1", "dts2"})
+            ASSERT_NO_FATAL_FAILURE(dropTool("", 0, 7, spotOnFace, drop));
+        look("ointment");
+        // Oil on three spots, massaged in, and the cover for the wait.
+        ASSERT_NO_FATAL_FAILURE(dropTool("toolMc8", 2, 8, "Model.oil1", drop));
+        for (const char* oil : {"Model.oil2", "Model.oil3"})
+            ASSERT_NO_FATAL_FAILURE(dropTool("", 0, 8, oil, drop));
+        ASSERT_NO_FATAL_FAILURE(rubTool("", 0, 9, "oilSc", drop));
+        look("massage");
+        ASSERT_NO_FATAL_FAILURE(dropTool("iconSc", 2, 10, "hitRc5", drop));
+        look("cover");
+        ASSERT_NO_FATAL_FAILURE(tapWhenArmed("hitRc6"));
+        look("cover-off");
+        // The haircut: chosen, combed and cut, and the second one trimmed.
+        ASSERT_NO_FATAL_FAILURE(tapWhenArmed("hairMs" + std::to_string(haircut)));
+        look("chosen");
+        ASSERT_NO_FATAL_FAILURE(tapWhenArmed("okbtn"));
+        ASSERT_NO_FATAL_FAILURE(rubTool("toolMc3", 2, 11, hair + "exx", drop));
+        look("combed");
+        ASSERT_NO_FATAL_FAILURE(take("toolMc4", 2, 12, drop));
+        for (int piece = 1; frame(hair + "hc" + std::to_string(piece)) == 2; ++piece)
+            ASSERT_NO_FATAL_FAILURE(putOn(hair + "hc" + std::to_string(piece), drop));
+        EXPECT_TRUE(waitFor([&] { return frame("dragMc") == 1; }, 300)) << "the scissors go back after the last cut";
+        look("cut");
+        if (haircut == 2) {
+            ASSERT_NO_FATAL_FAILURE(take("iconSc", 5, 13, drop));
+            for (const char* side : {"hrr2.trim1", "hrr2.trim2"}) {
+                const auto on = spot(side, false);
+                ASSERT_TRUE(on) << side;
+                moveTo(*on);
+                for (int move = 0; move < 400 && frame(side) < 180; ++move)
+                    pointer("move", *on + runtime::Point{move % 2 == 0 ? 2.0 : -2.0, 0});
+            }
+            EXPECT_EQ(frame("dragMc"), 1);
+            look("trimmed");
+        }
+        // The dye, mixed in the bowl and rubbed in for a wait.
+        ASSERT_NO_FATAL_FAILURE(tapWhenArmed("nextbutM"));
+        ASSERT_NO_FATAL_FAILURE(dropTool("toolMc12", 2, 14, "hitRc7", drop));
+        ASSERT_NO_FATAL_FAILURE(dropTool("toolMc10", 2, 15, "hitRc8", drop));
+        ASSERT_NO_FATAL_FAILURE(dropTool("toolMc9", 2, 16, "hitRc8", drop));
+        look("bowl");
+        ASSERT_NO_FATAL_FAILURE(dropTool("iconSc", 7, 17, "hitRc8", drop));
+        ASSERT_NO_FATAL_FAILURE(rubTool("", 0, 18, "pinkcream.a1", drop));
+        look("dyed");
+        // The wash on the one water, then the dryer, the comb and the styling.
+        ASSERT_NO_FATAL_FAILURE(rubTool("toolMc18", 2, 19, "waterSc", drop));
+        ASSERT_NO_FATAL_FAILURE(dropTool("toolMc7", 2, 20, "shampooMc", drop));
+        ASSERT_NO_FATAL_FAILURE(rubTool("toolMc17", 2, 21, "waterSc", drop));
+        look("lather");
+        ASSERT_NO_FATAL_FAILURE(rubTool("toolMc18", 4, 22, "waterSc", drop));
+        ASSERT_NO_FATAL_FAILURE(rubTool("toolMc15", 2, 23, "waterSc", drop));
+        look("washed");
+        ASSERT_NO_FATAL_FAILURE(rubTool("toolMc13", 2, 24, hair + "exx", drop));
+        ASSERT_NO_FATAL_FAILURE(rubTool("toolMc14", 2, 25, hair + "exx", drop));
+        ASSERT_NO_FATAL_FAILURE(rubTool("toolMc16", 2, 26, hair + "colws1", drop));
+        look("styled");
+        // The towel off, his clothes and sunglasses on, and his banner.
+        ASSERT_NO_FATAL_FAILURE(tapWhenArmed("hitRc9"));
+        ASSERT_NO_FATAL_FAILURE(dropTool("iconSc", 11, 51, "hitRc9", drop));
+        ASSERT_NO_FATAL_FAILURE(dropTool("iconSc", 9, 38, "hitRc10", drop));
+        look("dressed");
+        ASSERT_NO_FATAL_FAILURE(tapWhenArmed("nextbutM1"));
+        ASSERT_EQ(label(), "finalPage");
+    }
+
+    /// A whole game that ends with the boy's haircut, from the menu to the replay.
+    void playTheBoysGame(int haircut, Drop drop) {
+        ASSERT_NO_FATAL_FAILURE(openTheSalon());
+        ASSERT_NO_FATAL_FAILURE(tap("snd_mc1.snd1_mc1"));
+        const std::string prefix = "boy" + std::to_string(haircut) + "-";
+        ASSERT_NO_FATAL_FAILURE(playTheGirl(prefix + "girl-"));
+        ASSERT_NO_FATAL_FAILURE(tap("iconMc2"));
+        ASSERT_EQ(label(), "level2");
+        ASSERT_NO_FATAL_FAILURE(playTheBoy(haircut, drop, prefix));
+        say("wait 1200");
+        shot(prefix + "final");
+        EXPECT_TRUE(shown("bgMc.hrr" + std::to_string(haircut)));
+        EXPECT_TRUE(shown("bgMc.sunglass"));
+        const std::string log = say("log");
+        EXPECT_THAT(log, HasSubstr("sound dreeupsud1"));
+        EXPECT_THAT(log, Not(HasSubstr("fault")));
+        ASSERT_NO_FATAL_FAILURE(tap("replayBut"));
+        EXPECT_EQ(label(), "startPage");
+    }
+
     Puppet puppet;
+    /// The movie's listeners on the chooser, before her levels.
+    std::optional<double> chooserListeners;
     /// Where the pointer is.
     runtime::Point at_{};
 };
@@ -197,71 +420,7 @@ TEST_P(SalonPlaythrough, TheTitleLeadsToTheChooserWhereOnlyTheGirlCanBeChosen) {
 
 TEST_P(SalonPlaythrough, TheGirlIsWashedDressedAndBraidedAndThenTheBoyIsOpen) {
     ASSERT_NO_FATAL_FAILURE(openTheSalon());
-    say("wait 2000");
-    ASSERT_NO_FATAL_FAILURE(tap("playbut"));
-    say("wait 1200");
-    const std::optional<double> chooserListeners = field(say("stats"), "listeners");
-    ASSERT_NO_FATAL_FAILURE(tap("iconMc1"));
-    ASSERT_EQ(label(), "level1");
-    say("wait 800");
-    shot("salon");
-
-    // Her salon, tool by tool.
-    ASSERT_NO_FATAL_FAILURE(pickAndDrop("iconW", 2, "arrMc.hitEc1"));
-    shot("towel");
-    ASSERT_NO_FATAL_FAILURE(pickAndDrop("toolSc1", 2, "oilKc"));
-    ASSERT_TRUE(waitFor([&] { return frame("dragMc") == 29; }));
-    ASSERT_NO_FATAL_FAILURE(rub("oilKc1"));
-    shot("massaged");
-    ASSERT_NO_FATAL_FAILURE(pickAndDrop("iconW", 5, "arrMc.hitEc2"));
-    say("wait 1500");
-    shot("cover-wait");
-    ASSERT_NO_FATAL_FAILURE(pressMarker("arrMc.hitEc3"));
-    ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc7", 2, "waterWc"));
-    ASSERT_NO_FATAL_FAILURE(pickAndDrop("toolSc5", 2, "shamSc"));
-    ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc2", 2, "waterWc"));
-    shot("lather");
-    ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc7", 4, "waterWc"));
-    ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc4", 2, "waterWc"));
-    ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc6", 2, "dryy"));
-    ASSERT_NO_FATAL_FAILURE(pickAndRub("toolSc3", 2, "extrakk"));
-    shot("combed");
-    for (int strand = 1; strand <= 4; ++strand)
-        ASSERT_NO_FATAL_FAILURE(trace("dragarr2"));
-    shot("strands");
-    ASSERT_NO_FATAL_FAILURE(pressMarker("arrMc.hitEc4"));
-    ASSERT_NO_FATAL_FAILURE(pickAndDrop("iu1", 2, "arrMc.hitEc5"));
-    ASSERT_NO_FATAL_FAILURE(pickAndDrop("iu2", 2, "arrMc.hitEc6"));
-    ASSERT_NO_FATAL_FAILURE(pickAndDrop("iu3", 2, "arrMc.hitEc7"));
-    shot("dressed");
-    for (const auto& [accessory, place] : {std::pair{"iu4", "yew3"}, {"iu5", "yew1"}, {"iu6", "yew2"}, {"iu7", "yew6"}})
-        ASSERT_NO_FATAL_FAILURE(pickAndDrop(accessory, 2, place));
-    ASSERT_TRUE(waitFor([&] { return spot("nextbutM2").has_value(); }));
-    say("wait 1000");
-    shot("salon-done");
-    ASSERT_NO_FATAL_FAILURE(tap("nextbutM2"));
-    ASSERT_EQ(label(), "level3");
-
-    // Her braids: the second design, five strands, then four accessories.
-    ASSERT_TRUE(waitFor([&] { return spot("hairMd2").has_value(); }));
-    say("wait 1000");
-    shot("designs");
-    ASSERT_NO_FATAL_FAILURE(tap("hairMd2"));
-    ASSERT_TRUE(waitFor([&] { return spot("okbtn1").has_value(); }));
-    say("wait 1000");
-    ASSERT_NO_FATAL_FAILURE(tap("okbtn1"));
-    for (int strand = 1; strand <= 5; ++strand)
-        ASSERT_NO_FATAL_FAILURE(trace("dragarr3"));
-    shot("braided");
-    for (const auto& [accessory, place] : {std::pair{"io1", "dew1"}, {"io2", "dew3"}, {"io3", "dew2"}, {"io4", "dew4"}})
-        ASSERT_NO_FATAL_FAILURE(pickAndDrop(accessory, 2, place));
-    ASSERT_TRUE(waitFor([&] { return spot("nextbutM3").has_value(); }));
-    say("wait 1000");
-    shot("braids-done");
-    ASSERT_NO_FATAL_FAILURE(tap("nextbutM3"));
-    ASSERT_EQ(label(), "selectPage");
-    say("wait 1200");
-    shot("chooser-boy");
+    ASSERT_NO_FATAL_FAILURE(playTheGirl());
     EXPECT_TRUE(shown("iconMc2"));
     EXPECT_EQ(frame("iconMc2"), 1);
     EXPECT_EQ(field(say("stats"), "listeners"), chooserListeners) << "her levels' handlers are gone";
@@ -272,6 +431,21 @@ TEST_P(SalonPlaythrough, TheGirlIsWashedDressedAndBraidedAndThenTheBoyIsOpen) {
     say("wait 6000");
     shot("boy");
     EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
+}
+
+// The boy's three haircuts, each a whole game: the girl first, then him, then the final page and a replay. The
+// second is played with taps, the others with the finger held down.
+
+TEST_P(SalonPlaythrough, TheBoysFirstHaircutIsCombedAndCut) {
+    ASSERT_NO_FATAL_FAILURE(playTheBoysGame(1, Drop::drag));
+}
+
+TEST_P(SalonPlaythrough, TheBoysSecondHaircutIsTrimmedTooAndItsToolsAreDroppedWithTaps) {
+    ASSERT_NO_FATAL_FAILURE(playTheBoysGame(2, Drop::tap));
+}
+
+TEST_P(SalonPlaythrough, TheBoysThirdHaircutIsCombedAndCut) {
+    ASSERT_NO_FATAL_FAILURE(playTheBoysGame(3, Drop::drag));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SalonPlaythrough,
