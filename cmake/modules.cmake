@@ -17,17 +17,21 @@ function(larkspire_module name)
   target_link_libraries(larkspire_${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATELY})
 endfunction()
 
-# larkspire_tests(<name> USES <target>...)
+# larkspire_tests(<name> USES <target>... [TIMEOUT <seconds>])
 #
-# Makes one test program of the current folder. Its tests carry <name> as their CTest label.
+# Makes one test program of the current folder. Its tests carry <name> as their CTest label; each may take 600
+# seconds, or the TIMEOUT given.
 function(larkspire_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "USES")
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 600)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
 
   add_executable(${name}_tests ${sources})
   set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name}_tests PRIVATE ${arg_USES} GTest::gmock_main)
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS ${name} TIMEOUT 600)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS ${name} TIMEOUT ${arg_TIMEOUT})
 endfunction()
 
 # Adds every folder below the current one that has a CMakeLists.txt, one level down.
