@@ -1,5 +1,7 @@
 #include "boy_library.h"
 
+#include "square_clips.h"
+
 #include "two_child_salon/boy_clips.h"
 #include "two_child_salon/boy_salon.h"
 
@@ -20,27 +22,9 @@ struct Cells {
     }
 };
 
-struct Parts {
-    std::vector<ClipDefinition>& clips;
+struct Parts : SquareClips {
     Cells cells;
 
-    /// Parts wait on their first frame unless they play by themselves, as clocks and the cream do.
-    std::size_t define(ClipDefinition definition, bool plays = false) {
-        if (!plays && definition.frameCount > 1)
-            definition.stops.insert(definition.stops.begin(), 1);
-        clips.push_back(std::move(definition));
-        return clips.size() - 1;
-    }
-    /// A square clip with more children.
-    std::size_t square(int frames, std::string className = {}, std::vector<Placement> children = {},
-                       std::vector<Label> labels = {}, bool plays = false) {
-        children.insert(children.begin(), picture("", {-half, -half, 2 * half, 2 * half}));
-        return define({.className = std::move(className),
-                       .frameCount = frames,
-                       .labels = std::move(labels),
-                       .placements = std::move(children)},
-                      plays);
-    }
     Placement at(std::string name, std::size_t definition, Point where, FrameSpan on = {1, 10000}) {
         return clip(std::move(name), definition, on, where);
     }
@@ -146,7 +130,7 @@ Placement scene(Parts& parts) {
 } // namespace
 
 std::vector<Placement> boyToolChildren(std::vector<ClipDefinition>& clips) {
-    Parts parts{clips};
+    Parts parts{{clips, half}};
     const auto tip = [&](int frames) {
         return parts.define({.frameCount = frames, .placements = {picture("", {-4, -4, 8, 8})}});
     };
@@ -156,7 +140,7 @@ std::vector<Placement> boyToolChildren(std::vector<ClipDefinition>& clips) {
 }
 
 std::vector<Placement> boySalonParts(std::vector<ClipDefinition>& clips, FrameSpan on, FrameSpan sceneOn) {
-    Parts parts{clips};
+    Parts parts{{clips, half}};
     std::vector<Placement> screen;
     std::vector<Placement> markers;
     for (int marker = 1; marker <= 10; ++marker)

@@ -1,6 +1,7 @@
 #include "salon_library.h"
 
 #include "boy_library.h"
+#include "square_clips.h"
 
 #include "two_child_salon/classes.h"
 
@@ -20,26 +21,15 @@ struct Grid {
     }
 };
 
-struct Builder {
-    std::vector<ClipDefinition> clips{{}};
+/// The clips being made, the main timeline's place first.
+struct OwnClips {
+    std::vector<ClipDefinition> owned{{}};
+};
 
-    /// Parts wait on their first frame, as the salon's art has them, unless they play by themselves.
-    std::size_t define(ClipDefinition definition, bool plays = false) {
-        if (!plays && definition.frameCount > 1)
-            definition.stops.insert(definition.stops.begin(), 1);
-        clips.push_back(std::move(definition));
-        return clips.size() - 1;
-    }
-    /// A clip of a square, with more children.
-    std::size_t square(int frames, std::string className = {}, std::vector<Placement> children = {},
-                       std::vector<Label> labels = {}, bool plays = false) {
-        children.insert(children.begin(), picture("", {-half, -half, 2 * half, 2 * half}));
-        return define({.className = std::move(className),
-                       .frameCount = frames,
-                       .labels = std::move(labels),
-                       .placements = std::move(children)},
-                      plays);
-    }
+struct Builder : OwnClips, SquareClips {
+    // Qualified: inside the class, a bare `half` would be the member being made.
+    Builder() : SquareClips{owned, testing::half} {}
+
     /// A named child of a square clip in its own cell.
     Placement part(std::string name, Grid& grid, int frames = 4, FrameSpan on = {1, 10000},
                    std::string className = {}) {
