@@ -296,10 +296,13 @@ void ToolLevel::endRub(const Rub& rub) {
     zoomOut(part(rubPanels_.hint), rubPanels_.time);
 }
 
-void ToolLevel::openBubble(std::string_view bubble) {
+void ToolLevel::openBubble(std::string_view bubble, int wish) {
     play(sounds_.bubble);
     runtime::Clip& clip = part(bubble);
     clip.gotoAndStop(2);
+    if (wish > 0)
+        if (auto* inside = clip.find<runtime::Clip>("wish"))
+            inside->gotoAndStop(wish);
     zoomIn(clip);
 }
 

@@ -216,8 +216,9 @@ protected:
     /// The level-done button: it answers once, the stage handlers go, and the screen follows.
     Rule leaveBy(std::string_view button, std::string_view screen, std::function<void()> before = {});
 
-    /// A thought bubble: frame 2, zooming in.
-    void openBubble(std::string_view bubble);
+    /// A thought bubble: frame 2, zooming in. What it holds, its inner clip `wish` when it has one, shows what
+    /// the child wants next: that clip's frame `wish`.
+    void openBubble(std::string_view bubble, int wish = 0);
     void closeBubble(std::string_view bubble) { part(bubble).gotoAndStop(1); }
     /// A dimmed screen behind a wait or a chooser.
     void dim(std::string_view overlay);

@@ -79,7 +79,7 @@ void BoySalon::dye() {
         undim("screenMc");
         after(500ms, "funO67");
     });
-    thinkThen("funO67", "funO68", [this] { after(500ms, "funO69"); });
+    thinkThen("funO67", "funO68", Wish::shower, [this] { after(500ms, "funO69"); });
 }
 
 // The wash: a shower, shampoo and its lather, a wait, a second shower and a rinse, all on the one water.
@@ -107,7 +107,7 @@ void BoySalon::washing() {
         endRub(latherUp);
         after(500ms, "funO81");
     });
-    thinkThen("funO81", "funO82", [this] { after(400ms, "funO83"); });
+    thinkThen("funO81", "funO82", Wish::wait, [this] { after(400ms, "funO83"); });
     step("funO83", [this] {
         play(sounds::dressupsound);
         part("clockMc").gotoAndStop(3);
@@ -121,12 +121,12 @@ void BoySalon::washing() {
         endRub(secondShower);
         after(500ms, "funO86");
     });
-    thinkThen("funO86", "funO87", [this] { light(rinse); });
+    thinkThen("funO86", "funO87", Wish::towel, [this] { light(rinse); });
     step("funO88", [this] {
         endRub(rinsing);
         after(500ms, "funO89");
     });
-    thinkThen("funO89", "funO90", [this] { light(dryer); });
+    thinkThen("funO89", "funO90", Wish::dryer, [this] { light(dryer); });
 }
 
 // Dried, combed, and styled.
@@ -135,12 +135,12 @@ void BoySalon::styling() {
         endRub(drying);
         after(500ms, "funO92");
     });
-    thinkThen("funO92", "funO93", [this] { light(secondComb); });
+    thinkThen("funO92", "funO93", Wish::comb, [this] { light(secondComb); });
     step("funO94", [this] {
         endRub(secondCombing);
         after(500ms, "funO95");
     });
-    thinkThen("funO95", "funO96", [this] { light(stylingTool); });
+    thinkThen("funO95", "funO96", Wish::spray, [this] { light(stylingTool); });
     step("funO97", [this] {
         endRub(finishing);
         after(500ms, "funO98");

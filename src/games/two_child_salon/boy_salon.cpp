@@ -55,13 +55,13 @@ void BoySalon::enter() {
     listen();
 }
 
-void BoySalon::bubbleThen(std::string_view next) {
-    openBubble("drmMc");
+void BoySalon::bubbleThen(std::string_view next, Wish wish) {
+    openBubble("drmMc", static_cast<int>(wish));
     after(bubbleTime, next);
 }
 
-void BoySalon::thinkThen(std::string name, std::string next, std::function<void()> then) {
-    step(std::move(name), [this, next] { bubbleThen(next); });
+void BoySalon::thinkThen(std::string name, std::string next, Wish wish, std::function<void()> then) {
+    step(std::move(name), [this, next, wish] { bubbleThen(next, wish); });
     step(std::move(next), [this, then = std::move(then)] {
         closeBubble("drmMc");
         then();
@@ -141,14 +141,14 @@ void BoySalon::creamAndDrops() {
         part("creams.oil2").gotoAndPlay("a2");
         after(800ms, "funO13");
     });
-    thinkThen("funO13", "funO14", [this] { light(drops); });
+    thinkThen("funO13", "funO14", Wish::drops, [this] { light(drops); });
     step("funO15", [this] {
         part("dropsMc.ou").gotoAndPlay(2);
         after(600ms, "funO16");
     });
     step("funO16", [this] {
         drops.putBack();
-        bubbleThen("funO17");
+        bubbleThen("funO17", Wish::closeUp);
     });
     step("funO17", [this] {
         closeBubble("drmMc");
@@ -170,7 +170,7 @@ void BoySalon::closeUp() {
             cursor.take(ointmentInHand);
         }
     });
-    thinkThen("funO22", "funO23", [this] { light(oil); });
+    thinkThen("funO22", "funO23", Wish::oil, [this] { light(oil); });
 }
 
 // Oil on three spots, massaged in, then a cover for a wait while his hair grows.
@@ -192,7 +192,7 @@ void BoySalon::oilAndCover() {
         endRub(massage);
         after(500ms, "funO27");
     });
-    thinkThen("funO27", "funO28", [this] {
+    thinkThen("funO27", "funO28", Wish::cover, [this] {
         offerPanel(1);
         after(500ms, "funO29");
     });
@@ -214,7 +214,7 @@ void BoySalon::oilAndCover() {
         after(500ms, "funO32");
     });
     step("funO32", [this] { arrSc.arm(7, "hitRc6"); });
-    thinkThen("funO33", "funO34", [this] { chooser.open(); });
+    thinkThen("funO33", "funO34", Wish::haircut, [this] { chooser.open(); });
 }
 
 // One of three haircuts: his new hair is combed, then cut piece by piece with the scissors kept in hand.
@@ -224,7 +224,7 @@ void BoySalon::haircutSteps() {
         endRub(combing);
         after(500ms, "funO37");
     });
-    thinkThen("funO37", "funO38", [this] { light(scissors); });
+    thinkThen("funO37", "funO38", Wish::scissors, [this] { light(scissors); });
     // Each haircut counts its own cuts; the second goes on to the trimmer.
     for (int model = 1; model <= 3; ++model)
         step(stepO(38 + model), [this, model] {
@@ -239,7 +239,7 @@ void BoySalon::haircutSteps() {
         after(500ms, "funO45");
     });
     step("funO45", [this] { relight(panel, 5); });
-    thinkThen("funO43", "funO44", [this] { after(500ms, "funO48"); });
+    thinkThen("funO43", "funO44", Wish::dye, [this] { after(500ms, "funO48"); });
 }
 
 } // namespace two_child_salon

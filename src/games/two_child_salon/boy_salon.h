@@ -69,9 +69,11 @@ private:
 
     static std::string stepO(int number);
     /// A bubble, then the step after it.
-    void bubbleThen(std::string_view next);
+    /// What his bubble shows, in the order they come: the frames of its `wish`, after its resting look.
+    enum class Wish { drops = 2, closeUp, oil, cover, haircut, scissors, dye, shower, wait, towel, dryer, comb, spray };
+    void bubbleThen(std::string_view next, Wish wish);
     /// A bubble, and 2800 ms later the step that takes it away and goes on.
-    void thinkThen(std::string name, std::string next, std::function<void()> then);
+    void thinkThen(std::string name, std::string next, Wish wish, std::function<void()> then);
     /// The icons come in one after another.
     void showInTurn(int firstStep, std::initializer_list<std::string_view> icons, salon::Duration gap,
                     std::string_view next, const std::function<void(runtime::Clip&)>& entrance);

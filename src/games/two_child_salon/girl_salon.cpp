@@ -63,8 +63,8 @@ void GirlSalon::putOn(std::string_view item) {
     photoIn(part(item), quick);
 }
 
-void GirlSalon::bubbleThen(std::string_view next) {
-    openBubble("drmMc1");
+void GirlSalon::bubbleThen(std::string_view next, Wish wish) {
+    openBubble("drmMc1", static_cast<int>(wish));
     after(bubbleTime, next);
 }
 
@@ -100,7 +100,7 @@ void GirlSalon::oilAndCover() {
         endRub(massage);
         after(500ms, "funG13");
     });
-    step("funG13", [this] { bubbleThen("funG14"); });
+    step("funG13", [this] { bubbleThen("funG14", Wish::cover); });
     step("funG14", [this] {
         closeBubble("drmMc1");
         slideIn("iconW", coverComing, slotIn);
@@ -132,7 +132,7 @@ void GirlSalon::washing() {
         endRub(firstShower);
         after(500ms, "funG22");
     });
-    step("funG22", [this] { bubbleThen("funG23"); });
+    step("funG22", [this] { bubbleThen("funG23", Wish::shampoo); });
     step("funG23", [this] {
         closeBubble("drmMc1");
         light(shampoo);
@@ -168,7 +168,7 @@ void GirlSalon::washing() {
 }
 
 void GirlSalon::dryingAndCombing() {
-    step("funG31", [this] { bubbleThen("funG32"); });
+    step("funG31", [this] { bubbleThen("funG32", Wish::dryer); });
     step("funG32", [this] {
         closeBubble("drmMc1");
         light(dryer);
@@ -177,7 +177,7 @@ void GirlSalon::dryingAndCombing() {
         endRub(drying);
         after(500ms, "funG34");
     });
-    step("funG34", [this] { bubbleThen("funG35"); });
+    step("funG34", [this] { bubbleThen("funG35", Wish::comb); });
     step("funG35", [this] {
         closeBubble("drmMc1");
         light(comb);
@@ -187,7 +187,7 @@ void GirlSalon::dryingAndCombing() {
         blink();
         after(500ms, "funG37");
     });
-    step("funG37", [this] { bubbleThen("funG38"); });
+    step("funG37", [this] { bubbleThen("funG38", Wish::plaits); });
 }
 
 // Four strands traced one after another on the guide's frames 2 to 5; then the towel comes off.
@@ -210,7 +210,7 @@ void GirlSalon::dressing() {
     step("funG44", [this] { light(dress); });
     step("funG45", [this] { light(earrings); });
     step("funG46", [this] { light(chain); });
-    step("funG47", [this] { bubbleThen("funG48"); });
+    step("funG47", [this] { bubbleThen("funG48", Wish::accessories); });
     step("funG48", [this] {
         closeBubble("drmMc1");
         slideIn("iconE", 2, pagesIn);

@@ -64,7 +64,9 @@ private:
     void eyesShut(bool shut);
     /// An item dropped on her comes out with a flash.
     void putOn(std::string_view item);
-    void bubbleThen(std::string_view next);
+    /// What her bubble shows, in the order she wants them: the frames of its `wish`.
+    enum class Wish { cover = 1, shampoo, dryer, comb, plaits, accessories };
+    void bubbleThen(std::string_view next, Wish wish);
 
     salon::Icon towelAndCover{shell_, "iconW"};
     salon::Icon oil{shell_, "toolSc1"};

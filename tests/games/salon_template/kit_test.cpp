@@ -34,6 +34,7 @@ public:
             stroke.offer(2);
         });
         step("funA4", [] { journal.push_back("traced"); });
+        step("funA5", [this] { openBubble("drmMc1", 3); });
         onPress(stroke.arming());
         onPress(pick(oil, 2, 28, [this] { arrMc.show(2); }));
         onPress(pressZone(
@@ -96,7 +97,9 @@ enum : std::size_t {
     bar,
     guide,
     cursorClip,
-    portrait
+    portrait,
+    bubble,
+    wishes
 };
 
 std::vector<ClipDefinition> clips() {
@@ -116,6 +119,7 @@ std::vector<ClipDefinition> clips() {
         clip("dragarr2", guide, level),
         clip("dragMc", cursorClip, level),
         clip("portraitMc", portrait, level, {0, 600}),
+        clip("drmMc1", bubble, level),
     };
     const auto twoFrames = [](std::string child) {
         return ClipDefinition{.frameCount = 2, .placements = {picture(std::move(child), {0, 0, 40, 40})}};
@@ -133,6 +137,8 @@ std::vector<ClipDefinition> clips() {
          .placements = {area("arrowhit1", {100, 450, 20, 20}, {2, 2}), area("arrowhit4", {300, 450, 20, 20}, {2, 2})}},
         {.frameCount = 40, .placements = {area("hitMc", {-5, -5, 10, 10})}},
         {.placements = {picture("", {0, 0, 800, 480})}},
+        {.frameCount = 2, .placements = {picture("", {0, 0, 90, 60}, {2, 2}), clip("wish", wishes, {2, 2})}},
+        {.frameCount = 4, .placements = {picture("", {10, 10, 40, 40})}},
     };
 }
 
@@ -275,6 +281,13 @@ TEST_F(Kit, AStrokeIsOneMovementFromItsStartToItsEndTouchedTwice) {
     EXPECT_EQ(stand.part("dragarr2").frame(), 1);
     stand.wait(500);
     EXPECT_THAT(journal, ElementsAre("rubbed", "stroke 2", "traced"));
+}
+
+TEST_F(Kit, AThoughtBubbleComesWithWhatTheChildWantsNextInIt) {
+    enterLevel();
+    stand.shell().call("funA5");
+    EXPECT_EQ(stand.part("drmMc1").frame(), 2);
+    EXPECT_EQ(stand.part("drmMc1.wish").frame(), 3);
 }
 
 TEST_F(Kit, ADelayOfAnEarlierVisitDoesNothingWhenItsScreenIsEnteredAgain) {
