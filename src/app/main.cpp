@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
 
     // The stage is measured in the screen's own pixels, as on a phone: no scaling by the desktop.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // A rub counts pointer moves, one frame of its target a move: every move the device reports must reach the
+    // games, also those that come while a frame is being painted, which Qt would otherwise merge into one.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Larkspire");
     QApplication::setDesktopFileName("larkspire");
