@@ -1,9 +1,14 @@
 #include "puppet/app_parts.h"
+#include "window_twin.h"
 
 #include "launcher/layout.h"
+#include "runtime/library/sound.h"
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
+#include <fstream>
 #include <regex>
 
 namespace puppet {
@@ -50,9 +55,16 @@ std::optional<double> field(const std::string& answer, const std::string& key) {
 class SalonPlaythrough : public ::testing::TestWithParam<runtime::Size> {
 protected:
     SalonPlaythrough()
-        : puppet(Options{.size = GetParam(), .ads = false, .package = wholePackage()}, appParts(GetParam())) {}
+        : twin(WindowTwin::fromEnvironment()),
+          // A window shows the house adverts, so its twin does too.
+          puppet(Options{.size = GetParam(), .ads = twin.has_value(), .package = wholePackage()},
+                 appParts(GetParam())) {}
 
-    std::string say(const std::string& line) { return puppet.answer(line).dump(); }
+    std::string say(const std::string& line) {
+        if (twin)
+            twin->mirror(line);
+        return puppet.answer(line).dump();
+    }
     std::string label() {
         std::smatch found;
         const std::string movie = say("get movie");
@@ -78,6 +90,17 @@ protected:
         return runtime::Point{std::stod(box[1]) + std::stod(box[3]) / 2, std::stod(box[2]) + std::stod(box[4]) / 2};
     }
     void pointer(const std::string& kind, runtime::Point at) {
+        // As on a real screen: the pointer stands on whole pixels, a move to where it is already is no move, and a
+        // finger lifts only after it has come down.
+        at = {std::round(at.x), std::round(at.y)};
+        if (kind == "move" && at.x == at_.x && at.y == at_.y)
+            return;
+        if (kind == "press") {
+            EXPECT_FALSE(std::exchange(down_, true)) << "pressed twice at " << at.x << ", " << at.y;
+        }
+        if (kind == "release") {
+            EXPECT_TRUE(std::exchange(down_, false)) << "lifted without a press at " << at.x << ", " << at.y;
+        }
         EXPECT_EQ(say(kind + " " + std::to_string(at.x) + " " + std::to_string(at.y)), "{}");
         at_ = at;
     }
@@ -108,6 +131,8 @@ protected:
         const fs::path file = fs::path(LARKSPIRE_SHOTS_DIR) / ("salon-" + name + "-" + std::to_string(size.width) +
                                                                "x" + std::to_string(size.height) + ".png");
         EXPECT_EQ(say("shot " + file.string()), "{}");
+        if (twin)
+            twin->shot((file.parent_path() / ("window-" + file.filename().string())).string());
     }
 
     /// Takes the tool from its icon once it is lit, and drops it on its target.
@@ -117,6 +142,7 @@ protected:
         const auto on = spot(target, false);
         ASSERT_TRUE(on) << target;
         moveTo(*on);
+        pointer("press", *on);
         pointer("release", *on);
         EXPECT_EQ(frame("dragMc"), 1) << target;
     }
@@ -150,12 +176,19 @@ protected:
     }
     /// Taps the menu's first icon, the salon's.
     void openTheSalon() {
-        say("wait 100");
+        // A window has been open a while: its first interstitial is ready, and is shown at the tap.
+        say(twin ? "wait 3000" : "wait 100");
         const runtime::Pose icon = launcher::iconGrid(4, GetParam())[0];
         moveTo({icon.x + icon.scaleX * launcher::iconPictureSize / 2,
                 icon.y + icon.scaleY * launcher::iconPictureSize / 2});
         pointer("press", at_);
         pointer("release", at_);
+        if (twin) {
+            ASSERT_THAT(say("log"), HasSubstr("ad interstitial"));
+            twin->key("Escape");
+            say("key back");
+            say("wait 1000");
+        }
         say("wait 500");
         ASSERT_EQ(label(), "startPage");
     }
@@ -255,22 +288,24 @@ protected:
         }
         ASSERT_TRUE(waitFor([&] { return frame("dragMc") == inHand; })) << icon << " gives " << inHand;
     }
-    void putOn(const std::string& target, Drop drop) {
+    void putOn(const std::string& target) {
         const auto on = spot(target, false);
         ASSERT_TRUE(on) << target;
         moveTo(*on);
-        if (drop == Drop::tap)
+        // A tool dragged from its icon is let go of; one tapped up, or handed over by a step, is tapped down.
+        if (!down_)
             pointer("press", *on);
         pointer("release", *on);
     }
     void dropTool(const std::string& icon, int ready, int inHand, const std::string& target, Drop drop) {
         ASSERT_NO_FATAL_FAILURE(take(icon, ready, inHand, drop));
-        ASSERT_NO_FATAL_FAILURE(putOn(target, drop));
+        ASSERT_NO_FATAL_FAILURE(putOn(target));
         EXPECT_TRUE(waitFor([&] { return frame("dragMc") != inHand; }, 300)) << target;
     }
     void rubTool(const std::string& icon, int ready, int inHand, const std::string& target, Drop drop) {
         ASSERT_NO_FATAL_FAILURE(take(icon, ready, inHand, drop));
-        if (drop == Drop::drag)
+        // A tool dragged from its icon is let go of before the rub; one handed over was never held down.
+        if (down_)
             pointer("release", at_);
         ASSERT_NO_FATAL_FAILURE(rub(target));
     }
@@ -319,7 +354,7 @@ protected:
         look("combed");
         ASSERT_NO_FATAL_FAILURE(take("toolMc4", 2, 12, drop));
         for (int piece = 1; frame(hair + "hc" + std::to_string(piece)) == 2; ++piece)
-            ASSERT_NO_FATAL_FAILURE(putOn(hair + "hc" + std::to_string(piece), drop));
+            ASSERT_NO_FATAL_FAILURE(putOn(hair + "hc" + std::to_string(piece)));
         EXPECT_TRUE(waitFor([&] { return frame("dragMc") == 1; }, 300)) << "the scissors go back after the last cut";
         look("cut");
         if (haircut == 2) {
@@ -364,10 +399,114 @@ protected:
         ASSERT_EQ(label(), "finalPage");
     }
 
-    /// A whole game that ends with the boy's haircut, from the menu to the replay.
+    /// What the window's sound device has recorded so far, in bytes; nothing without a window.
+    static std::optional<std::uintmax_t> recorded() {
+        const char* file = std::getenv("SDL_DISKAUDIOFILE");
+        std::error_code error;
+        if (file == nullptr || !fs::exists(file, error))
+            return std::nullopt;
+        return fs::file_size(file, error);
+    }
+    /// The share of the seconds recorded since the offset that sound: 16-bit stereo frames at the mixer's rate.
+    static double soundingSeconds(std::uintmax_t from) {
+        std::ifstream in(std::getenv("SDL_DISKAUDIOFILE"), std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(from));
+        std::vector<std::int16_t> second(static_cast<std::size_t>(runtime::sampleRate) * 2);
+        int seconds = 0;
+        int sounding = 0;
+        while (in.read(reinterpret_cast<char*>(second.data()), static_cast<std::streamsize>(second.size() * 2))) {
+            double sum = 0;
+            for (const std::int16_t sample : second)
+                sum += static_cast<double>(sample) * sample;
+            ++seconds;
+            // Quieter than -50 dB is silence.
+            if (std::sqrt(sum / static_cast<double>(second.size())) > 32768 * 0.00316)
+                ++sounding;
+        }
+        return seconds == 0 ? 0 : static_cast<double>(sounding) / seconds;
+    }
+
+    static std::string contents(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    /// Save and print on the final page. In a window they go through the device's own dialogs, each also cancelled.
+    void keepThePicture() {
+        const fs::path home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+        const fs::path picture = home / "Pictures" / "Cobbleway.jpg";
+        const fs::path pdf = home / "Documents" / "Larkspire.pdf";
+        const auto answer = [&](const std::string& dialog, const std::string& key) {
+            if (!twin)
+                return;
+            shot("window-before-" + dialog + "-" + key);
+            ASSERT_TRUE(twin->waitForDialog(dialog))
+                << dialog << " is not there; the keyboard is with " << twin->focused();
+            twin->key(key);
+            ASSERT_TRUE(twin->waitForTheApp()) << "the app has the keyboard again after " << dialog;
+            say("wait 500");
+        };
+
+        ASSERT_NO_FATAL_FAILURE(tap("saveBut"));
+        ASSERT_NO_FATAL_FAILURE(answer("Save", "Escape"));
+        if (twin) {
+            EXPECT_FALSE(fs::exists(picture)) << "a cancelled save writes nothing";
+        }
+        ASSERT_NO_FATAL_FAILURE(tap("saveBut"));
+        ASSERT_NO_FATAL_FAILURE(answer("Save", "Return"));
+        std::string saved;
+        if (twin) {
+            ASSERT_TRUE(fs::exists(picture));
+            // Baseline (not interlaced), the picture's size, and the encoder's quality.
+            EXPECT_EQ(commandOutput("identify -format '%m %w %h %Q %[interlace]' " + picture.string()),
+                      "JPEG 800 480 100 None");
+            saved = contents(picture);
+            fs::copy_file(picture, fs::path(LARKSPIRE_SHOTS_DIR) / "window-saved.jpg",
+                          fs::copy_options::overwrite_existing);
+        }
+        ASSERT_NO_FATAL_FAILURE(tap("saveBut"));
+        ASSERT_NO_FATAL_FAILURE(answer("Save", "Escape"));
+        if (twin) {
+            EXPECT_EQ(contents(picture), saved) << "a cancelled save leaves the file as it was";
+        }
+
+        ASSERT_NO_FATAL_FAILURE(tap("printBut"));
+        ASSERT_NO_FATAL_FAILURE(answer("Print", "Escape"));
+        if (twin) {
+            EXPECT_FALSE(fs::exists(pdf)) << "a cancelled print prints nothing";
+        }
+        ASSERT_NO_FATAL_FAILURE(tap("printBut"));
+        ASSERT_NO_FATAL_FAILURE(answer("Print", "Return"));
+        if (twin) {
+            ASSERT_TRUE(fs::exists(pdf));
+            const fs::path page = fs::path(LARKSPIRE_SHOTS_DIR) / "window-printed";
+            EXPECT_EQ(
+                commandOutput("pdftoppm -r 60 -png -singlefile " + pdf.string() + " " + page.string() + " && echo ok"),
+                "ok");
+            // The page has the picture on it: far from a blank sheet.
+            EXPECT_LT(std::stod(commandOutput("convert " + page.string() + ".png -format '%[fx:mean]' info:")), 0.9);
+        }
+
+        const std::string log = say("log");
+        const auto times = [&](const std::string& line) {
+            const std::regex entry("\"" + line + "\"");
+            return std::distance(std::sregex_iterator(log.begin(), log.end(), entry), std::sregex_iterator());
+        };
+        EXPECT_EQ(times("save Cobbleway.jpg"), 3) << log;
+        EXPECT_EQ(times("print 1"), 2) << log;
+    }
+
+    /// A whole game that ends with the boy's haircut, from the menu to the replay. The first also switches the music
+    /// on, and keeps the picture.
     void playTheBoysGame(int haircut, Drop drop) {
         ASSERT_NO_FATAL_FAILURE(openTheSalon());
         ASSERT_NO_FATAL_FAILURE(tap("snd_mc1.snd1_mc1"));
+        std::optional<std::uintmax_t> musicFrom;
+        if (haircut == 1) {
+            ASSERT_NO_FATAL_FAILURE(tap("snd_mc.snd1_mc"));
+            EXPECT_THAT(say("log"), HasSubstr("sound bg1"));
+            musicFrom = recorded();
+        }
         const std::string prefix = "boy" + std::to_string(haircut) + "-";
         ASSERT_NO_FATAL_FAILURE(playTheGirl(prefix + "girl-"));
         ASSERT_NO_FATAL_FAILURE(tap("iconMc2"));
@@ -380,15 +519,24 @@ protected:
         const std::string log = say("log");
         EXPECT_THAT(log, HasSubstr("sound dreeupsud1"));
         EXPECT_THAT(log, Not(HasSubstr("fault")));
+        if (haircut == 1) {
+            ASSERT_NO_FATAL_FAILURE(keepThePicture());
+            if (musicFrom) {
+                EXPECT_GT(soundingSeconds(*musicFrom), 0.95) << "the music plays on from when it was switched on";
+            }
+        }
         ASSERT_NO_FATAL_FAILURE(tap("replayBut"));
         EXPECT_EQ(label(), "startPage");
     }
 
+    /// The app in a real window, when the test is given one.
+    std::optional<WindowTwin> twin;
     Puppet puppet;
     /// The movie's listeners on the chooser, before her levels.
     std::optional<double> chooserListeners;
-    /// Where the pointer is.
+    /// Where the pointer is, and whether it is down.
     runtime::Point at_{};
+    bool down_ = false;
 };
 
 TEST_P(SalonPlaythrough, TheTitleLeadsToTheChooserWhereOnlyTheGirlCanBeChosen) {
