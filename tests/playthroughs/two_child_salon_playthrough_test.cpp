@@ -18,29 +18,9 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-/// The app's whole content, baked once for the run and removed after it.
-class WholePackage {
-public:
-    WholePackage() {
-        fs::remove_all(work_);
-        const std::string bake = "ASAN_OPTIONS=detect_leaks=0 " + std::string(LARKSPIRE_BAKE) + " " +
-                                 (fs::path(LARKSPIRE_SOURCE_DIR) / "content").string() + " " + folder().string() + " " +
-                                 (work_ / "cache").string();
-        EXPECT_EQ(std::system(bake.c_str()), 0) << bake;
-    }
-    ~WholePackage() { fs::remove_all(work_); }
-    WholePackage(const WholePackage&) = delete;
-    WholePackage& operator=(const WholePackage&) = delete;
-
-    fs::path folder() const { return work_ / "package"; }
-
-private:
-    fs::path work_ = fs::temp_directory_path() / ("salon_playthrough-" + std::to_string(getpid()));
-};
-
+/// The app's whole content, as the build baked it.
 fs::path wholePackage() {
-    static const WholePackage package;
-    return package.folder();
+    return LARKSPIRE_PACKAGE_DIR;
 }
 
 /// The first number after `"key": ` in an answer.
