@@ -12,6 +12,13 @@
 
 namespace salon {
 
+/// The tool in hand of a salon: the instance that carries it, the child that every touch test uses, and where it
+/// waits while the hand is empty.
+struct CursorValues {
+    std::string_view hit = "hitMc";
+    double parkedX = 2800;
+};
+
 /// What makes one salon's frame differ from the other's.
 struct ShellValues {
     /// Where the constructor jumps, past the movie's own loading screen.
@@ -22,6 +29,7 @@ struct ShellValues {
     BoardValues board;
     /// Played when a control grows under the pointer; none when left out.
     std::optional<Effect> hoverSound;
+    CursorValues cursor;
 };
 
 /// The main object of a salon movie: a timeline of screens, each entered by a jump to its label, whose setup runs
@@ -33,6 +41,7 @@ public:
     explicit Shell(ShellValues values);
 
     SoundBoard& board() { return board_; }
+    const CursorValues& cursorValues() const { return values_.cursor; }
     runtime::Movie& movie() const { return *Clip::movie(); }
     /// Counts the entries of screens; each entry is a visit of its own.
     std::uint64_t visit() const { return visit_; }
@@ -47,6 +56,9 @@ public:
     void call(std::string_view step);
     /// Calls the step after the delay, if this visit of its screen still lasts.
     void after(Duration delay, std::string_view step);
+    /// Runs the action after the delay, if this visit of the screen shown now still lasts; for a component that
+    /// serves several screens, as a bubble that hides itself.
+    void afterThisVisit(Duration delay, std::function<void()> action);
 
     /// A part of the screen, looked up by name below the main object (breadth first, dots for a path) and kept
     /// for the rest of the visit. Throws with its path when it is not there.
