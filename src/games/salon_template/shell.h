@@ -12,10 +12,11 @@
 
 namespace salon {
 
-/// The tool in hand of a salon: the instance that carries it, the child that every touch test uses, and where it
-/// waits while the hand is empty.
+/// Where a salon keeps the tool in hand.
 struct CursorValues {
-    std::string_view hit = "hitMc";
+    /// The child of the cursor that every touch test uses.
+    std::string_view hitChild = "hitMc";
+    /// The cursor's x while parked, off the stage's right edge.
     double parkedX = 2800;
 };
 
@@ -27,9 +28,9 @@ struct ShellValues {
     double stageY = 0;
     double stageScaleY = 1;
     BoardValues board;
+    CursorValues cursor;
     /// Played when a control grows under the pointer; none when left out.
     std::optional<Effect> hoverSound;
-    CursorValues cursor;
 };
 
 /// The main object of a salon movie: a timeline of screens, each entered by a jump to its label, whose setup runs

@@ -1,5 +1,7 @@
 #include "salon_template/tool_kit.h"
 
+#include <algorithm>
+
 namespace salon {
 
 // Cursor
@@ -24,12 +26,12 @@ void Cursor::release() {
     cursor.gotoAndStop(1);
     shell_.movie().stopDrag();
     shell_.movie().showPointer();
-    cursor.setX(parkedX());
+    cursor.setX(shell_.cursorValues().parkedX);
 }
 
 bool Cursor::touches(std::string_view part) {
     runtime::DisplayObject* target = shell_.findPart(part);
-    runtime::DisplayObject* end = findBelow(clip(), shell_.cursorValues().hit);
+    runtime::DisplayObject* end = findBelow(clip(), shell_.cursorValues().hitChild);
     return target != nullptr && end != nullptr && end->touches(*target);
 }
 
@@ -76,12 +78,13 @@ void Stroke::reset() {
 }
 
 void Stroke::offer(int guideFrame) {
-    Cursor(shell_).trace(values_.tracingFrame);
+    Cursor(shell_).trace(values_.tracingFrames.front());
     shell_.part(values_.guide).gotoAndStop(guideFrame);
 }
 
 bool Stroke::tracingNow() {
-    return Cursor(shell_).shows(values_.tracingFrame);
+    Cursor cursor(shell_);
+    return std::ranges::find(values_.tracingFrames, cursor.frame()) != values_.tracingFrames.end();
 }
 
 Rule Stroke::arming() {
@@ -301,7 +304,7 @@ Rule ToolLevel::rub(const Rub& rub) {
         if (!cursor.shows(rub.tool))
             return;
         runtime::Clip& target = part(rub.target);
-        const bool counted = cursor.touches(rub.target) && target.frame() < rub.limit;
+        const bool counted = cursor.touches(rub.touched.empty() ? rub.target : rub.touched) && target.frame() < rub.limit;
         if (counted) {
             target.nextFrame();
             for (const std::string_view companion : rub.companions)
@@ -355,10 +358,10 @@ void ToolLevel::endRub(const Rub& rub) {
     zoomOut(part(rubPanels_.hint), rubPanels_.time);
 }
 
-void ToolLevel::openBubble(std::string_view bubble) {
+void ToolLevel::openBubble(std::string_view bubble, int frame) {
     play(sounds_.bubble);
     runtime::Clip& clip = part(bubble);
-    clip.gotoAndStop(2);
+    clip.gotoAndStop(frame);
     zoomIn(clip);
 }
 

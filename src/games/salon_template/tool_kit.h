@@ -16,13 +16,10 @@ struct KitSounds {
 };
 
 /// The tool in hand: the main timeline's `dragMc`. Its frame is the tool (1 the empty hand); its hit child (the
-/// movie's value) is the working end that every touch test uses.
+/// movie's `CursorValues`) is the working end that every touch test uses.
 class Cursor {
 public:
     explicit Cursor(Shell& shell) : shell_(shell) {}
-
-    /// Off the stage's right edge while parked.
-    double parkedX() const { return shell_.cursorValues().parkedX; }
 
     int frame() { return clip().frame(); }
     bool shows(int tool) { return frame() == tool; }
@@ -90,6 +87,8 @@ struct Rub {
     /// The cursor frame of the tool.
     int tool = 0;
     std::string_view target;
+    /// The part that the tool must touch, when it is not the target itself.
+    std::string_view touched = {};
     /// The target advances only below this frame.
     int limit = 180;
     std::vector<std::string_view> companions;
@@ -118,12 +117,13 @@ class Stroke {
 public:
     struct Values {
         std::string_view guide;
-        int tracingFrame = 39;
+        /// The cursor frames that draw it; the first is the one that `offer` hands over.
+        std::vector<int> tracingFrames = {39};
     };
     /// What a finished stroke does, by the guide's frame.
     using Done = std::function<void(int guideFrame)>;
 
-    Stroke(Shell& shell, Values values) : shell_(shell), values_(values) {}
+    Stroke(Shell& shell, Values values) : shell_(shell), values_(std::move(values)) {}
 
     int stage() const { return stage_; }
     bool armed() const { return armed_; }
@@ -255,8 +255,8 @@ protected:
     /// The level-done button: it answers once, the stage handlers go, and the screen follows.
     Rule leaveBy(std::string_view button, std::string_view screen, std::function<void()> before = {});
 
-    /// A thought bubble: frame 2, zooming in.
-    void openBubble(std::string_view bubble);
+    /// A thought bubble: its frame, 2 unless the level has several, zooming in.
+    void openBubble(std::string_view bubble, int frame = 2);
     void closeBubble(std::string_view bubble) { part(bubble).gotoAndStop(1); }
     /// A dimmed screen behind a wait or a chooser.
     void dim(std::string_view overlay);
