@@ -17,6 +17,8 @@ void Cursor::trace(int tool) {
 
 void Cursor::follow(int tool) {
     runtime::Clip& cursor = clip();
+    // A screen may have hidden it, as it went over a button.
+    cursor.show();
     shell_.movie().startDrag(cursor);
     cursor.gotoAndStop(tool);
 }
@@ -304,7 +306,8 @@ Rule ToolLevel::rub(const Rub& rub) {
         if (!cursor.shows(rub.tool))
             return;
         runtime::Clip& target = part(rub.target);
-        const bool counted = cursor.touches(rub.touched.empty() ? rub.target : rub.touched) && target.frame() < rub.limit;
+        const bool counted =
+            cursor.touches(rub.touched.empty() ? rub.target : rub.touched) && target.frame() < rub.limit;
         if (counted) {
             target.nextFrame();
             for (const std::string_view companion : rub.companions)
