@@ -57,6 +57,9 @@ public:
     void call(std::string_view step);
     /// Calls the step after the delay, if this visit of its screen still lasts.
     void after(Duration delay, std::string_view step);
+    /// Runs the action after the delay, if this visit of the screen shown now still lasts; for a component that
+    /// serves several screens, as a bubble that hides itself.
+    void afterThisVisit(Duration delay, std::function<void()> action);
 
     /// A part of the screen, looked up by name below the main object (breadth first, dots for a path) and kept
     /// for the rest of the visit. Throws with its path when it is not there.

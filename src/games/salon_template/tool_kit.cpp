@@ -17,7 +17,7 @@ void Cursor::trace(int tool) {
 
 void Cursor::follow(int tool) {
     runtime::Clip& cursor = clip();
-    // Whatever hid it last, the tool in hand is seen.
+    // A screen may have hidden it, as it went over a button.
     cursor.show();
     shell_.movie().startDrag(cursor);
     cursor.gotoAndStop(tool);
@@ -131,11 +131,31 @@ void Stroke::finish() {
 
 void StyleChooser::open() {
     shell_.board().play(sounds_.dim);
-    zoomIn(shell_.part(values_.panel));
+    runtime::Clip& panel = shell_.part(values_.panel);
+    zoomIn(panel, values_.time);
+    if (values_.flash)
+        photoIn(panel, values_.time);
     if (!values_.overlay.empty()) {
         runtime::Clip& overlay = shell_.part(values_.overlay);
         overlay.gotoAndStop(2);
         fadeIn(overlay);
+    }
+}
+
+runtime::Clip* StyleChooser::picture(std::size_t index) {
+    return dynamic_cast<runtime::Clip*>(findBelow(shell_.part(values_.panel), values_.pictures.at(index)));
+}
+
+void StyleChooser::showPage() {
+    for (std::size_t index = 0; index < values_.pictures.size(); ++index) {
+        runtime::Clip* shown = picture(index);
+        if (shown == nullptr)
+            continue;
+        shown->setButtonMode(true);
+        shown->setPointerChildren(false);
+        shown->gotoAndStop(static_cast<int>(index) + 1);
+        below<runtime::DisplayObject>(*shown, values_.tick).hide();
+        photoIn(*shown, values_.time);
     }
 }
 
@@ -144,24 +164,33 @@ Rule StyleChooser::choosing() {
         const runtime::DisplayObject& pressed = event.target();
         if (!pressed.buttonMode())
             return;
-        for (std::size_t picture = 0; picture < values_.pictures.size(); ++picture)
-            if (pressed.name() == values_.pictures[picture])
-                choose(picture);
+        for (std::size_t index = 0; index < values_.pictures.size(); ++index)
+            if (&pressed == picture(index))
+                choose(index);
     };
 }
 
 void StyleChooser::choose(std::size_t chosen) {
     shell_.board().play(sounds_.pick);
-    for (std::size_t picture = 0; picture < values_.pictures.size(); ++picture) {
-        runtime::Clip& clip = shell_.part(values_.pictures[picture]);
-        clip.gotoAndStop(picture == chosen ? 2 : 1);
-        clip.setPointerEnabled(picture != chosen);
+    for (std::size_t index = 0; index < values_.pictures.size(); ++index) {
+        runtime::Clip* clip = picture(index);
+        if (clip == nullptr)
+            continue;
+        if (!values_.tick.empty()) {
+            below<runtime::DisplayObject>(*clip, values_.tick).setVisible(index == chosen);
+            continue;
+        }
+        clip->gotoAndStop(index == chosen ? 2 : 1);
+        clip->setPointerEnabled(index != chosen);
     }
     choice_ = static_cast<int>(chosen) + 1;
     runtime::Clip& ok = shell_.part(values_.ok);
     if (ok.visible())
         return;
-    zoomIn(ok);
+    if (values_.okZooms)
+        zoomIn(ok);
+    else
+        ok.show();
     ok.setPointerChildren(false);
     ok.setButtonMode(true);
     shell_.hoverGrow(ok);
@@ -174,15 +203,45 @@ Rule StyleChooser::confirming(Chosen chosen) {
             return;
         shell_.board().play(sounds_.pick);
         ok.setButtonMode(false);
-        shell_.board().play(sounds_.dim);
+        if (values_.dimsAtOk)
+            shell_.board().play(sounds_.dim);
         // The choice is made: the pictures, on their way out, take no more presses.
-        for (const std::string_view picture : values_.pictures)
-            shell_.part(picture).setButtonMode(false);
+        for (std::size_t index = 0; index < values_.pictures.size(); ++index)
+            if (runtime::Clip* clip = picture(index))
+                clip->setButtonMode(false);
         if (!values_.overlay.empty())
             fadeOut(shell_.part(values_.overlay));
-        zoomOut(shell_.part(values_.panel));
+        zoomOut(shell_.part(values_.panel), values_.time);
         chosen(choice_);
     };
+}
+
+// PageArrows
+
+void PageArrows::setUp() {
+    for (const std::string_view arrow : {on_, back_}) {
+        runtime::Clip& clip = shell_.part(arrow);
+        clip.setButtonMode(true);
+        clip.setPointerChildren(false);
+        shell_.hoverGrow(clip);
+    }
+    stop();
+}
+
+void PageArrows::setVisible(bool visible) {
+    shell_.part(on_).setVisible(visible);
+    shell_.part(back_).setVisible(visible);
+}
+
+void PageArrows::turnable(bool on, bool back) {
+    switchTo(on_, on);
+    switchTo(back_, back);
+}
+
+void PageArrows::switchTo(std::string_view arrow, bool usable) {
+    runtime::Clip& clip = shell_.part(arrow);
+    clip.setPointerEnabled(usable);
+    clip.setFilters(usable ? std::vector<runtime::Filter>{} : std::vector<runtime::Filter>{shell_.greyOut()});
 }
 
 // ToolLevel

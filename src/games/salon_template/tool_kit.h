@@ -148,14 +148,25 @@ private:
 
 /// A panel of style pictures and an OK button. The first picture pressed is the choice and brings OK in; a later
 /// one moves the choice. OK answers once and closes the panel, and from then on the pictures take no presses.
+/// The pictures may lie on several pages of the panel; those of the page shown are the ones that answer.
 class StyleChooser {
 public:
     struct Values {
         std::string_view panel;
+        /// Children of the panel, counted from 1 in this order.
         std::vector<std::string_view> pictures;
         std::string_view ok;
         /// Dimmed behind the panel while it is open; none when empty.
         std::string_view overlay = {};
+        /// A child of each picture, shown on the chosen one alone; the chosen picture then keeps its own frame,
+        /// and stays pressable, instead of going to its frame 2.
+        std::string_view tick = {};
+        /// How long the panel takes to come and go, and whether it comes in through a flash too.
+        Duration time = 1s;
+        bool flash = false;
+        /// Whether OK comes in by a zoom, and sounds the dimming as the panel leaves.
+        bool okZooms = true;
+        bool dimsAtOk = true;
     };
     /// Called at OK with the chosen picture, counted from 1.
     using Chosen = std::function<void(int choice)>;
@@ -167,17 +178,45 @@ public:
     int choice() const { return choice_; }
     void reset() { choice_ = 0; }
     void open();
+    /// Sets up the pictures of the page shown, ticks hidden, each flashing in; for a panel with ticks.
+    void showPage();
     /// The press rules of the pictures and of OK.
     Rule choosing();
     Rule confirming(Chosen chosen);
 
 private:
     void choose(std::size_t picture);
+    /// The picture, if it is on the page shown.
+    runtime::Clip* picture(std::size_t index);
 
     Shell& shell_;
     KitSounds sounds_;
     Values values_;
     int choice_ = 0;
+};
+
+/// Two arrows that turn a panel's pages, one on and one back. Where an arrow leads nowhere it is switched off: it
+/// takes no presses and looks greyed.
+class PageArrows {
+public:
+    PageArrows(Shell& shell, std::string_view on, std::string_view back) : shell_(shell), on_(on), back_(back) {}
+
+    /// Hand pointers and growing under the pointer; both switched off.
+    void setUp();
+    /// Only the arrow on, or only the arrow back, can be used.
+    void atFirst() { turnable(true, false); }
+    void atLast() { turnable(false, true); }
+    void setVisible(bool visible);
+    /// Switches both off.
+    void stop() { turnable(false, false); }
+
+private:
+    void turnable(bool on, bool back);
+    void switchTo(std::string_view arrow, bool usable);
+
+    Shell& shell_;
+    std::string_view on_;
+    std::string_view back_;
 };
 
 /// A level made of the kit: steps, pointer rules built from tools, markers, rubs and strokes, and the components
