@@ -1,0 +1,15 @@
+#include "one_child_salon/later_level.h"
+
+#include "one_child_salon/timeline.h"
+
+namespace one_child_salon {
+
+LaterLevel::LaterLevel(OneChildSalonTimeline& timeline, std::string screen)
+    : ToolLevel(timeline, std::move(screen), sounds::kit), timeline_(timeline) {}
+
+// Each later level's file adds its maker here.
+LaterLevels makeLaterLevels(OneChildSalonTimeline& /*timeline*/) {
+    return {};
+}
+
+} // namespace one_child_salon
