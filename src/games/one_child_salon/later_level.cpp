@@ -1,5 +1,6 @@
 #include "one_child_salon/later_level.h"
 
+#include "one_child_salon/accessories.h"
 #include "one_child_salon/braiding.h"
 #include "one_child_salon/timeline.h"
 
@@ -10,7 +11,7 @@ LaterLevel::LaterLevel(OneChildSalonTimeline& timeline, std::string screen)
 
 // Each later level's file adds its maker here.
 LaterLevels makeLaterLevels(OneChildSalonTimeline& timeline) {
-    return {.braiding = std::make_unique<Braiding>(timeline)};
+    return {.braiding = std::make_unique<Braiding>(timeline), .accessories = std::make_unique<Accessories>(timeline)};
 }
 
 } // namespace one_child_salon

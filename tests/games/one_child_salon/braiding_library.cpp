@@ -129,6 +129,45 @@ std::vector<Placement> braidingScreen(Builder& build) {
     };
 }
 
+std::vector<Placement> accessoriesScreen(Builder& build) {
+    const FrameSpan on{7, 7};
+    Grid grid;
+    std::vector<Placement> bar;
+    for (int category = 1; category <= 6; ++category) {
+        const int page = (category + 2) / 3;
+        bar.push_back(build.part("btn" + std::to_string(category), Point{-150 + ((category - 1) % 3) * cell, 0}, 6,
+                                 {page, page}));
+    }
+    bar.push_back(build.part("a1_2", Point{-150, 70}));
+    bar.push_back(build.part("a1_1", Point{0, 70}));
+    // The first three items stand on the first pages and the pages of six, the last three on the second pages and
+    // the pages of six.
+    std::vector<Placement> items;
+    for (int item = 1; item <= 6; ++item) {
+        Placement placed = build.part("aa" + std::to_string(item), Point{60 + (item - 1) * cell, 0}, 6);
+        placed.spans = item <= 3 ? std::vector<FrameSpan>{{1, 1}, {3, 3}, {5, 6}, {8, 9}}
+                                 : std::vector<FrameSpan>{{2, 2}, {4, 5}, {7, 9}};
+        items.push_back(std::move(placed));
+    }
+    items.push_back(build.part("a2_2", Point{120, 70}));
+    items.push_back(build.part("a2_1", Point{180, 70}));
+    items.push_back(build.part("clearBut1", Point{240, 70}));
+    return {
+        hairModel(build, 7),
+        build.holder("iconsMc", std::move(bar), on, {900, 100}, 2),
+        build.holder("itemsMc", std::move(items), on, {-100, 380}, 9,
+                     {{"a1", 1}, {"a2", 3}, {"a3", 5}, {"a4", 6}, {"a5", 8}, {"a6", 9}}),
+        build.part("closeBut", grid, 1, on),
+        build.part("showBtn", Point{500, 900}, 1, on),
+    };
+}
+
+std::vector<Placement> finishingScreen(Builder& build) {
+    const FrameSpan on{8, 8};
+    Grid grid;
+    return {build.part("menuBtn1", grid, 1, on)};
+}
+
 } // namespace
 
 std::vector<ClipDefinition> laterClips() {
@@ -143,7 +182,8 @@ std::vector<ClipDefinition> laterClips() {
                                    {"level4", 8},
                                    {"finalPage", 9},
                                    {"empty", 10}}};
-    for (const auto& more : {shared(build), shellScreens(build), braidingScreen(build)})
+    for (const auto& more :
+         {shared(build), shellScreens(build), braidingScreen(build), accessoriesScreen(build), finishingScreen(build)})
         main.placements.insert(main.placements.end(), more.begin(), more.end());
     build.clips.front() = std::move(main);
     return build.clips;
