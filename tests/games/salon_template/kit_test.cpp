@@ -211,7 +211,7 @@ TEST_F(Kit, APickedToolStaysInHandUntilItIsReleasedOverItsMarker) {
     stand.player().pointerUp({420, 120});
     EXPECT_EQ(cursor().frame(), 1);
     EXPECT_TRUE(stand.player().pointerShown());
-    EXPECT_EQ(cursor().clip().x(), Cursor::parkedX);
+    EXPECT_EQ(cursor().clip().x(), CursorValues{}.parkedX);
     EXPECT_EQ(stand.part("arrMc").frame(), 1);
     stand.wait(500);
     EXPECT_THAT(journal, ElementsAre("massage"));
