@@ -162,10 +162,25 @@ std::vector<Placement> accessoriesScreen(Builder& build) {
     };
 }
 
+/// The portrait: its layers in a row above the hair, close enough to its middle to stay on the screen as it zooms.
+Placement portrait(Builder& build) {
+    std::vector<Placement> layers{build.part("hairMc", Point{0, -60}, 6)};
+    for (int layer = 1; layer <= 6; ++layer)
+        layers.push_back(
+            build.part("mm" + std::to_string(layer), Point{-150 + (layer - 1) * cell, -250}, layer <= 4 ? 210 : 1));
+    layers.push_back(zone("hitmc", {100, -150}));
+    return build.holder("mainMc1", {build.holder("modMc", std::move(layers), always, {385, 462})}, {8, 9});
+}
+
 std::vector<Placement> finishingScreen(Builder& build) {
     const FrameSpan on{8, 8};
     Grid grid;
-    return {build.part("menuBtn1", grid, 1, on)};
+    std::vector<Placement> parts{portrait(build), build.part("menuBtn1", grid, 1, on),
+                                 clip("barMc2", build.square(210), on, {-100, 300}), bubble(build, on, grid.take()),
+                                 build.holder("wellpan", {build.part("nxt002", Point{0, 380})}, on, {900, 0})};
+    for (int tool = 1; tool <= 6; ++tool)
+        parts.push_back(build.part("tool" + std::to_string(tool), Point{-100, 100}, 4, on));
+    return parts;
 }
 
 } // namespace
