@@ -93,7 +93,8 @@ std::vector<Placement> shellScreens(Builder& build) {
 /// The tool in hand: a small working end, the hair rub tool's look, the cream's and the scissors' clips.
 Placement cursor(Builder& build) {
     std::vector<Placement> children{area("hit", {-5, -5, 10, 10}), clip("kk", build.define({.frameCount = 2})),
-                                    clip("ss", build.define({.frameCount = 200})),
+                                    // The cream on the applicator is there only while the applicator is.
+                                    clip("ss", build.define({.frameCount = 200}), {12, 12}),
                                     clip("ss1", build.define({.frameCount = 14}))};
     const std::size_t tool =
         build.define({.className = "Symbol54_519", .frameCount = 105, .placements = std::move(children)});
