@@ -13,7 +13,9 @@ constexpr FrameSpan always{1, 10000};
 struct Grid {
     int next = 0;
     Point take() {
-        const Point at{30 + (next % 12) * cell, 120 + static_cast<double>(next / 12) * cell};
+        const int column = next % 12;
+        const int row = next / 12;
+        const Point at{30 + column * cell, 120 + row * cell};
         ++next;
         return at;
     }
