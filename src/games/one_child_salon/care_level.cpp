@@ -17,9 +17,6 @@ constexpr double slotIn = 730;
 constexpr double slotOut = 1000;
 constexpr double bannerWaits = 1000;
 constexpr double bannerShown = 674;
-/// The drying clip's frames: blowing while the dryer counts, at rest otherwise.
-constexpr int dryerBlowing = 2;
-constexpr int dryerResting = 3;
 
 void riseTo(runtime::DisplayObject& object, double y) {
     object.movie()->tween(

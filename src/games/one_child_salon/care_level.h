@@ -62,6 +62,9 @@ private:
     /// The mixing bowl tool's frames after the panel: the mix made, then the applicator dipped in it.
     enum BowlTool : int { dipped = 4, mixMade };
 
+    /// The drying clip's frames: blowing while the dryer counts, at rest otherwise.
+    enum DryerLook : int { dryerBlowing = 2, dryerResting };
+
     void towelAndSpray();
     void rubAndCut();
     void oilAndMix();
