@@ -308,10 +308,11 @@ Rule ToolLevel::rub(const Rub& rub) {
         runtime::Clip& target = part(rub.target);
         const bool counted =
             cursor.touches(rub.touched.empty() ? rub.target : rub.touched) && target.frame() < rub.limit;
+        // The target goes last: its limit frame ends the rub, and may take away a companion on the tool.
         if (counted) {
-            target.nextFrame();
             for (const std::string_view companion : rub.companions)
                 part(companion).nextFrame();
+            target.nextFrame();
         }
         // The move that ends the rub puts the tool back; the rest of it is then nothing to feed back to.
         if (rub.feedback && cursor.shows(rub.tool))

@@ -1,5 +1,7 @@
 #include "salon_library.h"
 
+#include "braiding_library.h"
+
 #include "one_child_salon/classes.h"
 #include "square_clips.h"
 
@@ -66,7 +68,6 @@ std::vector<Placement> shared(Builder& build) {
 
 std::vector<Placement> shellScreens(Builder& build) {
     Grid start;
-    Grid later;
     Grid last;
     std::vector<Placement> parts{
         build.part("title", start, 1, {3, 3}),
@@ -75,9 +76,6 @@ std::vector<Placement> shellScreens(Builder& build) {
         // The level buttons rest at x 225 and 598.
         clip("level1Mc", build.square(3), {4, 4}, {0, 300}),
         clip("level2Mc", build.square(3), {4, 4}, {0, 300}),
-        build.part("menuBtn", later, 1, {6, 7}),
-        build.part("menuBtn1", later, 1, {8, 8}),
-        clip("mainMc1", build.define({.placements = {build.part("modMc", last, 1)}}), {8, 9}),
         build.part("replayBut", last, 1, {9, 9}),
         build.part("printBut", last, 1, {9, 9}),
         build.part("saveBut", last, 1, {9, 9}),
@@ -93,7 +91,8 @@ std::vector<Placement> shellScreens(Builder& build) {
 /// The tool in hand: a small working end, the hair rub tool's look, the cream's and the scissors' clips.
 Placement cursor(Builder& build) {
     std::vector<Placement> children{area("hit", {-5, -5, 10, 10}), clip("kk", build.define({.frameCount = 2})),
-                                    clip("ss", build.define({.frameCount = 200})),
+                                    // The cream on the applicator is there only while the applicator is.
+                                    clip("ss", build.define({.frameCount = 200}), {12, 12}),
                                     clip("ss1", build.define({.frameCount = 14}))};
     const std::size_t tool =
         build.define({.className = "Symbol54_519", .frameCount = 105, .placements = std::move(children)});
@@ -183,6 +182,7 @@ std::vector<ClipDefinition> salonClips() {
     Builder build;
     std::vector<Placement> main = shellScreens(build);
     append(main, careLevel(build));
+    append(main, laterLevelParts(build.clips));
     main.push_back(cursor(build));
     append(main, shared(build));
     build.clips.front() = {.className = "OneChildSalonTimeline",

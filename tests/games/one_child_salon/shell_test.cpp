@@ -34,7 +34,7 @@ struct Progress {
     int levelNum;
     std::pair<int, int> sliding;
     std::pair<int, int> in;
-    std::string_view second;
+    bool braidingOpen;
 };
 
 class Chooser : public Shell, public ::testing::WithParamInterface<Progress> {};
@@ -53,16 +53,21 @@ TEST_P(Chooser, ShowsTheLockStatesAndTakesNoClickUntilTheButtonsAreIn) {
     EXPECT_EQ(salon().label(), "selectionpage") << "nothing takes a click while they slide in";
     stand.wait(200);
     EXPECT_EQ(std::pair(frameOf("level1Mc"), frameOf("level2Mc")), progress.in);
-    tap("level2Mc");
-    EXPECT_EQ(salon().label(), progress.second);
+    const auto& braiding = stand.part("level2Mc");
+    EXPECT_EQ(braiding.pointerEnabled() && braiding.buttonMode(), progress.braidingOpen);
+    if (!progress.braidingOpen) {
+        tap("level2Mc");
+        EXPECT_EQ(salon().label(), "selectionpage");
+    }
+    tap("level1Mc");
+    EXPECT_EQ(salon().label(), "level1") << "the care level can always be played, again once done";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, Chooser,
-                         ::testing::Values(Progress{0, {1, 1}, {2, 1}, "selectionpage"},
-                                           Progress{1, {3, 1}, {3, 2}, "level2"},
-                                           Progress{2, {3, 3}, {3, 3}, "level2"}));
+                         ::testing::Values(Progress{0, {1, 1}, {2, 1}, false}, Progress{1, {3, 1}, {3, 2}, true},
+                                           Progress{2, {3, 3}, {3, 3}, true}));
 
-TEST_F(Shell, TheLevelChoiceStartsTheLevelMusicAndTheMenuButtonOfALaterLevelLeadsBack) {
+TEST_F(Shell, TheLevelChoiceStartsTheLevelMusicAndTheCareLevelsMenuButtonTheMenuMusic) {
     toChooser();
     tap("snd_mc.snd1_mc");
     EXPECT_TRUE(playing("bg1"));
@@ -71,10 +76,10 @@ TEST_F(Shell, TheLevelChoiceStartsTheLevelMusicAndTheMenuButtonOfALaterLevelLead
     ASSERT_EQ(salon().label(), "level1");
     EXPECT_TRUE(playing("bg2"));
     EXPECT_FALSE(playing("bg1"));
-    stand.shell().go("level3");
     tap("menuBtn");
     EXPECT_EQ(salon().label(), "selectionpage");
     EXPECT_TRUE(playing("bg1"));
+    EXPECT_FALSE(playing("bg2"));
 }
 
 TEST_F(Shell, TheFinalPageShowsTheStoredStyleAndAccessoriesAndSavesThePortraitAlone) {
