@@ -73,11 +73,8 @@ void Accessories::enter() {
     part("hairMc").setX(hairOut);
     part("showBtn").setY(finishOut);
     part("itemsMc").setX(itemsOut);
-    for (const char* button : {"clearBut1", "showBtn", "closeBut"}) {
-        part(button).setButtonMode(true);
-        part(button).setPointerChildren(false);
-        shell_.hoverGrow(part(button));
-    }
+    for (const char* button : {"clearBut1", "showBtn", "closeBut"})
+        armButton(shell_, part(button));
     after(600ms, "dd_Fun1");
     listen();
 }
@@ -103,10 +100,8 @@ void Accessories::showPage(std::string_view panel, std::string_view prefix) {
         auto* button = dynamic_cast<runtime::Clip*>(findBelow(shown, std::string(prefix) + std::to_string(each)));
         if (button == nullptr)
             continue;
-        button->setButtonMode(true);
-        button->setPointerChildren(false);
+        armButton(shell_, *button);
         button->gotoAndStop(each);
-        shell_.hoverGrow(*button);
         photoIn(*button, 800ms);
         zoomIn(*button, 600ms);
     }

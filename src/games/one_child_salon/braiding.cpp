@@ -33,17 +33,16 @@ bool listed(const std::vector<int>& strokes, int stroke) {
     return std::ranges::find(strokes, stroke) != strokes.end();
 }
 
-/// A button of this screen: it names itself at a press anywhere on it and grows under the pointer.
-void arm(Shell& shell, runtime::DisplayObject& button) {
-    button.setButtonMode(true);
-    button.setPointerChildren(false);
-    shell.hoverGrow(button);
-}
-
 } // namespace
 
 const BraidStyle& braidStyle(int style) {
     return styles.at(static_cast<std::size_t>(style - 1));
+}
+
+void armButton(Shell& shell, runtime::DisplayObject& button) {
+    button.setButtonMode(true);
+    button.setPointerChildren(false);
+    shell.hoverGrow(button);
 }
 
 void writeDebug(Shell& shell, std::string_view line) {
@@ -134,8 +133,8 @@ void Braiding::enter() {
         part("hairMc.opt" + std::to_string(slot)).gotoAndStop("end");
     pages.setUp();
     pages.atFirst();
-    arm(shell_, part("okBtn"));
-    arm(shell_, part("tryBtn"));
+    armButton(shell_, part("okBtn"));
+    armButton(shell_, part("tryBtn"));
     chooser.reset();
     after(800ms, "steptwo1");
     listen();
@@ -174,7 +173,7 @@ void Braiding::choosing() {
         runtime::Clip& instruction = part("dreamMc");
         instruction.gotoAndStop(7);
         zoomIn(instruction, 800ms);
-        arm(shell_, part("next001"));
+        armButton(shell_, part("next001"));
     });
     // The instruction's button answers once.
     onPress(press("next001", [this] {
@@ -227,7 +226,7 @@ void Braiding::finishing() {
         shell_.starBurst();
         play(magicsound);
         slideTo(part("wellpan"), bannerIn, comingIn);
-        arm(shell_, part("nxt002"));
+        armButton(shell_, part("nxt002"));
     });
     onPress(leaveByBanner("nxt002", "level3"));
     onPress(leaveByBanner("tryBtn", "empty"));

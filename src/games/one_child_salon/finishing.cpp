@@ -77,10 +77,8 @@ void Finishing::enter() {
     part("wellpan").setX(bannerOut);
     for (const std::string_view name : toolNames) {
         runtime::Clip& tool = part(name);
-        tool.setButtonMode(true);
-        tool.setPointerChildren(false);
+        armButton(shell_, tool);
         tool.setPointerEnabled(false);
-        shell_.hoverGrow(tool);
         tool.setX(toolOut);
     }
     after(600ms, "bb_Fun1");
@@ -121,9 +119,7 @@ void Finishing::steps() {
             shell_.starBurst();
             play(magicsound);
             slideTo(part("wellpan"), bannerIn, comingIn);
-            part("nxt002").setButtonMode(true);
-            part("nxt002").setPointerChildren(false);
-            shell_.hoverGrow(part("nxt002"));
+            armButton(shell_, part("nxt002"));
             break;
         default:
             shell_.call("bb_Fun2");
