@@ -39,8 +39,13 @@ void Level::leave(std::string_view screen) {
 }
 
 void Level::run(const std::vector<Rule>& rules, const runtime::Event& event) {
-    for (const Rule& rule : rules)
+    // The event may reach the stage after a button of its own left the screen, or a rule may leave it.
+    const std::uint64_t visit = shell_.visit();
+    for (const Rule& rule : rules) {
+        if (shell_.label() != screen_ || shell_.visit() != visit)
+            return;
         rule(event);
+    }
 }
 
 } // namespace salon

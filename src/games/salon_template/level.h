@@ -55,7 +55,8 @@ protected:
 private:
     /// The stage events that the level listens to: those that it has rules for.
     std::vector<std::pair<runtime::EventType, void (Level::*)(runtime::Event&)>> handlers() const;
-    static void run(const std::vector<Rule>& rules, const runtime::Event& event);
+    /// Tries the rules while this visit of the level's screen lasts: a rule that leaves it ends the event there.
+    void run(const std::vector<Rule>& rules, const runtime::Event& event);
 
     std::string screen_;
     std::vector<Rule> press_;

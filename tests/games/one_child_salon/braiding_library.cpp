@@ -1,6 +1,6 @@
 #include "braiding_library.h"
 
-#include "one_child_salon/classes.h"
+#include "square_clips.h"
 
 namespace one_child_salon::testing {
 namespace {
@@ -13,30 +13,21 @@ constexpr FrameSpan always{1, 10000};
 struct Grid {
     int next = 0;
     Point take() {
-        const Point at{30 + (next % 12) * cell, 120 + static_cast<double>(next / 12) * cell};
+        const int column = next % 12;
+        const int row = next / 12;
+        const Point at{30 + column * cell, 120 + row * cell};
         ++next;
         return at;
     }
 };
 
-struct Builder {
-    std::vector<ClipDefinition> clips{{}};
+struct Builder : SquareClips {
+    explicit Builder(std::vector<ClipDefinition>& clips) : SquareClips{clips, testing::half} {}
 
-    /// A clip that waits on its first frame as the salon's art does, unless it plays by itself.
-    std::size_t define(ClipDefinition definition, bool plays = false) {
-        if (!plays && definition.frameCount > 1)
-            definition.stops.insert(definition.stops.begin(), 1);
-        clips.push_back(std::move(definition));
-        return clips.size() - 1;
-    }
-    std::size_t square(int frames, std::vector<Placement> children = {}, std::vector<Label> labels = {}) {
-        children.insert(children.begin(), picture("", {-half, -half, 2 * half, 2 * half}));
-        return define({.frameCount = frames, .labels = std::move(labels), .placements = std::move(children)});
-    }
     /// A named square part at a place of its own.
     Placement part(std::string name, Point at, int frames = 1, FrameSpan on = always,
                    std::vector<Placement> children = {}, std::vector<Label> labels = {}) {
-        return clip(std::move(name), square(frames, std::move(children), std::move(labels)), on, at);
+        return clip(std::move(name), square(frames, {}, std::move(children), std::move(labels)), on, at);
     }
     Placement part(std::string name, Grid& grid, int frames = 1, FrameSpan on = always,
                    std::vector<Placement> children = {}, std::vector<Label> labels = {}) {
@@ -71,38 +62,6 @@ Placement hairModel(Builder& build, int frame) {
             build.part("opt" + std::to_string(slot), Point{-150 + slot * 40.0, 60}, 7, always, {}, {{"end", 7}}));
     hair.push_back(area("hitMc", {-60, -60, 120, 120}));
     return build.holder("hairMc", std::move(hair), {frame, frame}, {1200, 200});
-}
-
-std::vector<Placement> shared(Builder& build) {
-    const FrameSpan screens{3, 10};
-    const auto toggle = [&](std::string className, std::string child) {
-        return build.define({.className = std::move(className),
-                             .frameCount = 2,
-                             .placements = {picture(std::move(child), {-half, -half, 40, 40})}});
-    };
-    const std::size_t tool =
-        build.define({.className = "Symbol54_519", .frameCount = 105, .placements = {area("hit", {-5, -5, 10, 10})}});
-    return {clip("maskanim", build.define({.frameCount = 10}), screens),
-            clip("starMc", build.define({.frameCount = 10}), screens),
-            clip("snd_mc", toggle("Symbol99copy_152", "snd1_mc"), screens, {700, 30}),
-            clip("snd_mc1", toggle("Symbol99copy2_160", "snd1_mc1"), screens, {760, 30}),
-            clip("dragMc", tool, {5, 8}, {1200, 0})};
-}
-
-std::vector<Placement> shellScreens(Builder& build) {
-    Grid start;
-    Grid last;
-    std::vector<Placement> parts{
-        build.part("title", start, 1, {3, 3}),    build.part("modelMc", start, 1, {3, 3}),
-        build.part("playBut", start, 1, {3, 3}),  build.part("level1Mc", start, 3, {4, 4}),
-        build.part("level2Mc", start, 3, {4, 4}), build.part("replayBut", last, 1, {9, 9}),
-        build.part("printBut", last, 1, {9, 9}),  build.part("saveBut", last, 1, {9, 9}),
-        build.part("mas", last, 1, {9, 9}),
-    };
-    Placement finalHair = hairModel(build, 9);
-    finalHair.pose.x = 600;
-    parts.push_back(std::move(finalHair));
-    return parts;
 }
 
 std::vector<Placement> braidingScreen(Builder& build) {
@@ -154,7 +113,7 @@ std::vector<Placement> accessoriesScreen(Builder& build) {
     items.push_back(build.part("clearBut1", Point{240, 70}));
     return {
         hairModel(build, 7),
-        build.holder("iconsMc", std::move(bar), on, {900, 100}, 2),
+        build.holder("iconsMc", std::move(bar), on, {900, 200}, 2),
         build.holder("itemsMc", std::move(items), on, {-100, 380}, 9,
                      {{"a1", 1}, {"a2", 3}, {"a3", 5}, {"a4", 6}, {"a5", 8}, {"a6", 9}}),
         build.part("closeBut", grid, 1, on),
@@ -179,77 +138,29 @@ std::vector<Placement> finishingScreen(Builder& build) {
                                  clip("barMc2", build.square(210), on, {-100, 300}), bubble(build, on, grid.take()),
                                  build.holder("wellpan", {build.part("nxt002", Point{0, 380})}, on, {900, 0})};
     for (int tool = 1; tool <= 6; ++tool)
-        parts.push_back(build.part("tool" + std::to_string(tool), Point{-100, 100}, 4, on));
+        parts.push_back(build.part("tool" + std::to_string(tool), Point{-100, 40}, 4, on));
     return parts;
 }
 
 } // namespace
 
-std::vector<ClipDefinition> laterClips() {
-    Builder build;
-    ClipDefinition main{.className = "OneChildSalonTimeline",
-                        .frameCount = 10,
-                        .labels = {{"startPage", 3},
-                                   {"selectionpage", 4},
-                                   {"level1", 5},
-                                   {"level2", 6},
-                                   {"level3", 7},
-                                   {"level4", 8},
-                                   {"finalPage", 9},
-                                   {"empty", 10}}};
-    for (const auto& more :
-         {shared(build), shellScreens(build), braidingScreen(build), accessoriesScreen(build), finishingScreen(build)})
-        main.placements.insert(main.placements.end(), more.begin(), more.end());
-    build.clips.front() = std::move(main);
-    return build.clips;
+std::vector<Placement> laterLevelParts(std::vector<ClipDefinition>& clips) {
+    Builder build(clips);
+    std::vector<Placement> parts;
+    for (const auto& more : {braidingScreen(build), accessoriesScreen(build), finishingScreen(build)})
+        parts.insert(parts.end(), more.begin(), more.end());
+    return parts;
 }
-
-namespace {
-
-ClassRegistry laterClasses() {
-    ClassRegistry classes;
-    registerClasses(classes);
-    return classes;
-}
-
-std::vector<std::string> laterSounds() {
-    return {"bg1",  "bg2",    "btns", "btn", "magicsud", "iconsud1", "bubble", "correct", "dsound",
-            "gift", "spray1", "cut",  "mix", "mixer",    "finalsnd", "timer1", "dryer",   "shower1"};
-}
-
-} // namespace
-
-LaterLevels::LaterLevels() : stand(laterClips(), laterClasses(), laterSounds()) {}
 
 void LaterLevels::enter(std::string_view screen, int waitMs) {
     stand.shell().go(screen);
     stand.wait(waitMs);
 }
 
-Point LaterLevels::middle(std::string_view path) {
-    return stand.shell().part<DisplayObject>(path).bounds().centre();
-}
-
 void LaterLevels::tap(std::string_view path) {
     moveTo(path);
     press();
     release();
-}
-
-void LaterLevels::moveTo(Point to, int steps) {
-    const Point from = pointer;
-    for (int step = 1; step <= steps; ++step)
-        stand.player().pointerMove(from + (to - from) * (static_cast<double>(step) / steps));
-    pointer = to;
-}
-
-bool LaterLevels::waitFor(const std::function<bool()>& condition, int limitMs) {
-    for (int waited = 0; !condition(); waited += 50) {
-        if (waited >= limitMs)
-            return false;
-        stand.wait(50);
-    }
-    return true;
 }
 
 std::vector<std::string> LaterLevels::heard() {

@@ -1,5 +1,7 @@
 #include "salon_library.h"
 
+#include "braiding_library.h"
+
 #include "one_child_salon/classes.h"
 #include "square_clips.h"
 
@@ -66,7 +68,6 @@ std::vector<Placement> shared(Builder& build) {
 
 std::vector<Placement> shellScreens(Builder& build) {
     Grid start;
-    Grid later;
     Grid last;
     std::vector<Placement> parts{
         build.part("title", start, 1, {3, 3}),
@@ -75,9 +76,6 @@ std::vector<Placement> shellScreens(Builder& build) {
         // The level buttons rest at x 225 and 598.
         clip("level1Mc", build.square(3), {4, 4}, {0, 300}),
         clip("level2Mc", build.square(3), {4, 4}, {0, 300}),
-        build.part("menuBtn", later, 1, {6, 7}),
-        build.part("menuBtn1", later, 1, {8, 8}),
-        clip("mainMc1", build.define({.placements = {build.part("modMc", last, 1)}}), {8, 9}),
         build.part("replayBut", last, 1, {9, 9}),
         build.part("printBut", last, 1, {9, 9}),
         build.part("saveBut", last, 1, {9, 9}),
@@ -184,6 +182,7 @@ std::vector<ClipDefinition> salonClips() {
     Builder build;
     std::vector<Placement> main = shellScreens(build);
     append(main, careLevel(build));
+    append(main, laterLevelParts(build.clips));
     main.push_back(cursor(build));
     append(main, shared(build));
     build.clips.front() = {.className = "OneChildSalonTimeline",
