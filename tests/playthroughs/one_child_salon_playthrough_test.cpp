@@ -83,22 +83,16 @@ protected:
         if (!turn.icon.empty() && turn.act != CareTurn::press) {
             ASSERT_NO_FATAL_FAILURE(takeFrom(turn.icon, turn.ready));
         }
-        switch (turn.act) {
-        case CareTurn::press:
+        if (turn.act == CareTurn::press) {
             ASSERT_NO_FATAL_FAILURE(tapWhenArmed(turn.target));
-            break;
-        case CareTurn::drop:
+        } else {
             ASSERT_TRUE(waitFor([&] { return frame("dragMc") == turn.inHand; })) << turn.target;
-            ASSERT_NO_FATAL_FAILURE(dropOn(turn.target));
-            break;
-        case CareTurn::rub:
-            ASSERT_TRUE(waitFor([&] { return frame("dragMc") == turn.inHand; })) << turn.target;
-            ASSERT_NO_FATAL_FAILURE(rub(turn.target));
-            break;
-        case CareTurn::trace:
-            ASSERT_TRUE(waitFor([&] { return frame("dragMc") == turn.inHand; })) << turn.target;
-            ASSERT_NO_FATAL_FAILURE(trace(turn.target));
-            break;
+            if (turn.act == CareTurn::drop)
+                ASSERT_NO_FATAL_FAILURE(dropOn(turn.target));
+            else if (turn.act == CareTurn::rub)
+                ASSERT_NO_FATAL_FAILURE(rub(turn.target));
+            else
+                ASSERT_NO_FATAL_FAILURE(trace(turn.target));
         }
         if (!turn.look.empty()) {
             say("wait 600");
@@ -254,6 +248,35 @@ TEST_P(OneChildPlaythrough, TheCareLevelsMenuButtonInMidShowerLeavesNoToolLoopOr
     ASSERT_NO_FATAL_FAILURE(tapWhenArmed("level1Mc"));
     ASSERT_TRUE(waitFor([&] { return frame("toolM2") == 2; }, 1000));
     EXPECT_EQ(frame("toolM7"), 1);
+}
+
+// The whole game, once for each style: the care level first, then from the final page back to the chooser by the
+// menu button and braided anew. Save writes her portrait alone.
+TEST_P(OneChildPlaythrough, EveryStyleIsBraidedDecoratedAndFinishedToTheFinalPageWhichSavesThePortrait) {
+    ASSERT_NO_FATAL_FAILURE(toChooser());
+    ASSERT_NO_FATAL_FAILURE(playTheCareLevel());
+    ASSERT_NO_FATAL_FAILURE(tapWhenArmed("nextBut"));
+    for (int style = 1; style <= 6; ++style) {
+        SCOPED_TRACE("style " + std::to_string(style));
+        ASSERT_NO_FATAL_FAILURE(braid(style));
+        ASSERT_NO_FATAL_FAILURE(decorate(style));
+        ASSERT_NO_FATAL_FAILURE(finish(style));
+        say("wait 1500");
+        shot("final-" + std::to_string(style));
+        EXPECT_EQ(frame("hairMc.hair1"), style);
+        for (int category = 1; category <= 6; ++category)
+            EXPECT_EQ(frame("hairMc.opt" + std::to_string(category)), (category + style) % 3 + 1);
+        if (style == 1) {
+            const std::filesystem::path saved = std::filesystem::path(LARKSPIRE_SHOTS_DIR) / "saved/Tinselmoor.jpg";
+            std::filesystem::remove(saved);
+            ASSERT_NO_FATAL_FAILURE(tapWhenArmed("saveBut"));
+            EXPECT_THAT(say("log"), HasSubstr(R"("save Tinselmoor.jpg")"));
+            EXPECT_EQ(jpegSize(saved), (runtime::Size{800, 480}));
+        }
+        ASSERT_NO_FATAL_FAILURE(tapWhenArmed("menuBtn1"));
+        ASSERT_EQ(label(), "selectionpage");
+    }
+    EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
 }
 
 TEST_P(OneChildPlaythrough, EachLaterLevelsMenuButtonInMidStepLeavesNoToolOrHandler) {
