@@ -1,6 +1,4 @@
-#include "puppet/app_parts.h"
-
-#include "launcher/layout.h"
+#include "salon_player.h"
 
 #include <gmock/gmock.h>
 
@@ -13,102 +11,15 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-/// The app's whole content, baked once for the run and removed after it.
-class WholePackage {
-public:
-    WholePackage() {
-        fs::remove_all(work_);
-        const std::string bake = "ASAN_OPTIONS=detect_leaks=0 " + std::string(LARKSPIRE_BAKE) + " " +
-                                 (fs::path(LARKSPIRE_SOURCE_DIR) / "content").string() + " " + folder().string() + " " +
-                                 (work_ / "cache").string();
-        EXPECT_EQ(std::system(bake.c_str()), 0) << bake;
-    }
-    ~WholePackage() { fs::remove_all(work_); }
-    WholePackage(const WholePackage&) = delete;
-    WholePackage& operator=(const WholePackage&) = delete;
-
-    fs::path folder() const { return work_ / "package"; }
-
-private:
-    fs::path work_ = fs::temp_directory_path() / ("salon_playthrough-" + std::to_string(getpid()));
-};
-
 fs::path wholePackage() {
-    static const WholePackage package;
+    static const WholePackage package("salon_playthrough");
     return package.folder();
 }
 
-/// The first number after `"key": ` in an answer.
-std::optional<double> field(const std::string& answer, const std::string& key) {
-    std::smatch found;
-    if (!std::regex_search(answer, found, std::regex("\"" + key + "\": (-?[0-9.e+-]+)")))
-        return std::nullopt;
-    return std::stod(found[1]);
-}
-
 /// Plays the girl's side of the two-child salon as a child would, by pointer alone, looking at each screen.
-class SalonPlaythrough : public ::testing::TestWithParam<runtime::Size> {
+class SalonPlaythrough : public SalonPlayer {
 protected:
-    SalonPlaythrough()
-        : puppet(Options{.size = GetParam(), .ads = false, .package = wholePackage()}, appParts(GetParam())) {}
-
-    std::string say(const std::string& line) { return puppet.answer(line).dump(); }
-    std::string label() {
-        std::smatch found;
-        const std::string movie = say("get movie");
-        return std::regex_search(movie, found, std::regex(R"re("label": "([^"]*)")re")) ? found[1].str() : "";
-    }
-    int frame(const std::string& path) {
-        return static_cast<int>(field(say("get movie." + path), "frame").value_or(0));
-    }
-    bool shown(const std::string& path) {
-        return say("get movie." + path).find(R"("shown": true)") != std::string::npos;
-    }
-    /// Where a press lands on the object; or, for a target that lies under others, its box's middle.
-    std::optional<runtime::Point> spot(const std::string& path, bool pressable = true) {
-        double x = 0;
-        double y = 0;
-        if (std::sscanf(say("spot movie." + path).c_str(), "[%lf, %lf]", &x, &y) == 2)
-            return runtime::Point{x, y};
-        std::smatch box;
-        const std::string object = say("get movie." + path);
-        if (pressable ||
-            !std::regex_search(object, box, std::regex(R"("bounds": \[([^,]+), ([^,]+), ([^,]+), ([^\]]+)\])")))
-            return std::nullopt;
-        return runtime::Point{std::stod(box[1]) + std::stod(box[3]) / 2, std::stod(box[2]) + std::stod(box[4]) / 2};
-    }
-    void pointer(const std::string& kind, runtime::Point at) {
-        EXPECT_EQ(say(kind + " " + std::to_string(at.x) + " " + std::to_string(at.y)), "{}");
-        at_ = at;
-    }
-    void moveTo(runtime::Point to, int steps = 6) {
-        const runtime::Point from = at_;
-        for (int step = 1; step <= steps; ++step)
-            pointer("move", from + (to - from) * (static_cast<double>(step) / steps));
-    }
-    void tap(const std::string& path) {
-        const auto at = spot(path);
-        ASSERT_TRUE(at) << path;
-        moveTo(*at);
-        pointer("press", *at);
-        pointer("release", *at);
-    }
-    /// Waits as a child would, up to a limit, for the condition.
-    bool waitFor(const std::function<bool()>& condition, int limitMs = 15000) {
-        for (int waited = 0; !condition(); waited += 100) {
-            if (waited >= limitMs)
-                return false;
-            say("wait 100");
-        }
-        return true;
-    }
-    void shot(const std::string& name) {
-        fs::create_directories(LARKSPIRE_SHOTS_DIR);
-        const runtime::Size size = GetParam();
-        const fs::path file = fs::path(LARKSPIRE_SHOTS_DIR) / ("salon-" + name + "-" + std::to_string(size.width) +
-                                                               "x" + std::to_string(size.height) + ".png");
-        EXPECT_EQ(say("shot " + file.string()), "{}");
-    }
+    SalonPlaythrough() : SalonPlayer(wholePackage(), "salon") {}
 
     /// Takes the tool from its icon once it is lit, and drops it on its target.
     void pickAndDrop(const std::string& icon, int ready, const std::string& target) {
@@ -120,14 +31,9 @@ protected:
         pointer("release", *on);
         EXPECT_EQ(frame("dragMc"), 1) << target;
     }
-    /// Moves the tool in hand to and fro over its target until the rub is done.
+    /// Moves the tool in hand to and fro over its target until the rub is done and the hand is empty.
     void rub(const std::string& target) {
-        const auto on = spot(target, false);
-        ASSERT_TRUE(on) << target;
-        moveTo(*on);
-        const int tool = frame("dragMc");
-        for (int move = 0; move < 1000 && frame("dragMc") == tool; ++move)
-            pointer("move", *on + runtime::Point{move % 2 == 0 ? 2.0 : -2.0, 0});
+        ASSERT_NO_FATAL_FAILURE(SalonPlayer::rub(target));
         EXPECT_EQ(frame("dragMc"), 1) << target;
     }
     void pickAndRub(const std::string& icon, int ready, const std::string& target) {
@@ -138,25 +44,12 @@ protected:
     /// Draws the guide's stroke with the tracing cursor, the girl's unless told.
     void trace(const std::string& guide, int tracingFrame = 39) {
         ASSERT_TRUE(waitFor([&] { return frame("dragMc") == tracingFrame; })) << guide;
-        const auto start = spot(guide + ".arrowhit1", false);
-        const auto end = spot(guide + ".arrowhit4", false);
-        ASSERT_TRUE(start && end) << guide;
-        moveTo(*start);
-        pointer("press", *start);
-        moveTo(*end, 12);
-        pointer("move", *end + runtime::Point{1, 0});
-        pointer("release", *end);
+        ASSERT_NO_FATAL_FAILURE(SalonPlayer::trace(guide));
         EXPECT_EQ(frame("dragMc"), 1) << guide;
     }
     /// Taps the menu's first icon, the salon's.
     void openTheSalon() {
-        say("wait 100");
-        const runtime::Pose icon = launcher::iconGrid(4, GetParam())[0];
-        moveTo({icon.x + icon.scaleX * launcher::iconPictureSize / 2,
-                icon.y + icon.scaleY * launcher::iconPictureSize / 2});
-        pointer("press", at_);
-        pointer("release", at_);
-        say("wait 500");
+        ASSERT_NO_FATAL_FAILURE(openGame(0));
         ASSERT_EQ(label(), "startPage");
     }
     void pressMarker(const std::string& zone) {
@@ -233,16 +126,6 @@ protected:
     /// How a tool goes from its icon to its target: held down all the way, or tapped on and tapped off.
     enum class Drop { drag, tap };
 
-    /// Waits for the control to be pressable, lets it finish coming in, has a look if asked, and taps it.
-    void tapWhenArmed(const std::string& path, const std::string& look = "") {
-        ASSERT_TRUE(waitFor([&] {
-            return spot(path) && say("get movie." + path).find(R"("buttonMode": true)") != std::string::npos;
-        })) << path;
-        say("wait 1000");
-        if (!look.empty())
-            shot(look);
-        tap(path);
-    }
     /// Takes the tool from its lit icon, or waits for the step that hands it over when there is no icon.
     void take(const std::string& icon, int ready, int inHand, Drop drop) {
         if (!icon.empty()) {
@@ -384,11 +267,8 @@ protected:
         EXPECT_EQ(label(), "startPage");
     }
 
-    Puppet puppet;
     /// The movie's listeners on the chooser, before her levels.
     std::optional<double> chooserListeners;
-    /// Where the pointer is.
-    runtime::Point at_{};
 };
 
 TEST_P(SalonPlaythrough, TheTitleLeadsToTheChooserWhereOnlyTheGirlCanBeChosen) {
