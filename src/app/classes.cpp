@@ -3,6 +3,7 @@
 #include "app/settings.h"
 
 #include "launcher/launcher.h"
+#include "one_child_salon/classes.h"
 #include "two_child_salon/classes.h"
 
 namespace app {
@@ -13,6 +14,7 @@ runtime::ClassRegistry appClasses(std::shared_ptr<runtime::AdService> ads) {
                                {.ads = {.banner = std::string(settings::bannerUnit),
                                         .interstitial = std::string(settings::interstitialUnit)}});
     two_child_salon::registerClasses(classes);
+    one_child_salon::registerClasses(classes);
     return classes;
 }
 

@@ -1,7 +1,5 @@
-#include "puppet/app_parts.h"
-#include "window_twin.h"
+#include "salon_player.h"
 
-#include "launcher/layout.h"
 #include "runtime/library/sound.h"
 
 #include <gmock/gmock.h>
@@ -18,102 +16,10 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-/// The app's whole content, as the build baked it.
-fs::path wholePackage() {
-    return LARKSPIRE_PACKAGE_DIR;
-}
-
-/// The first number after `"key": ` in an answer.
-std::optional<double> field(const std::string& answer, const std::string& key) {
-    std::smatch found;
-    if (!std::regex_search(answer, found, std::regex("\"" + key + "\": (-?[0-9.e+-]+)")))
-        return std::nullopt;
-    return std::stod(found[1]);
-}
-
 /// Plays the girl's side of the two-child salon as a child would, by pointer alone, looking at each screen.
-class SalonPlaythrough : public ::testing::TestWithParam<runtime::Size> {
+class SalonPlaythrough : public SalonPlayer {
 protected:
-    SalonPlaythrough()
-        : twin(WindowTwin::fromEnvironment()),
-          // A window shows the house adverts, so its twin does too.
-          puppet(Options{.size = GetParam(), .ads = twin.has_value(), .package = wholePackage()},
-                 appParts(GetParam())) {}
-
-    std::string say(const std::string& line) {
-        if (twin)
-            twin->mirror(line);
-        return puppet.answer(line).dump();
-    }
-    std::string label() {
-        std::smatch found;
-        const std::string movie = say("get movie");
-        return std::regex_search(movie, found, std::regex(R"re("label": "([^"]*)")re")) ? found[1].str() : "";
-    }
-    int frame(const std::string& path) {
-        return static_cast<int>(field(say("get movie." + path), "frame").value_or(0));
-    }
-    bool shown(const std::string& path) {
-        return say("get movie." + path).find(R"("shown": true)") != std::string::npos;
-    }
-    /// Where a press lands on the object; or, for a target that lies under others, its box's middle.
-    std::optional<runtime::Point> spot(const std::string& path, bool pressable = true) {
-        double x = 0;
-        double y = 0;
-        if (std::sscanf(say("spot movie." + path).c_str(), "[%lf, %lf]", &x, &y) == 2)
-            return runtime::Point{x, y};
-        std::smatch box;
-        const std::string object = say("get movie." + path);
-        if (pressable ||
-            !std::regex_search(object, box, std::regex(R"("bounds": \[([^,]+), ([^,]+), ([^,]+), ([^\]]+)\])")))
-            return std::nullopt;
-        return runtime::Point{std::stod(box[1]) + std::stod(box[3]) / 2, std::stod(box[2]) + std::stod(box[4]) / 2};
-    }
-    void pointer(const std::string& kind, runtime::Point at) {
-        // As on a real screen: the pointer stands on whole pixels, a move to where it is already is no move, and a
-        // finger lifts only after it has come down.
-        at = {std::round(at.x), std::round(at.y)};
-        if (kind == "move" && at.x == at_.x && at.y == at_.y)
-            return;
-        if (kind == "press") {
-            EXPECT_FALSE(std::exchange(down_, true)) << "pressed twice at " << at.x << ", " << at.y;
-        }
-        if (kind == "release") {
-            EXPECT_TRUE(std::exchange(down_, false)) << "lifted without a press at " << at.x << ", " << at.y;
-        }
-        EXPECT_EQ(say(kind + " " + std::to_string(at.x) + " " + std::to_string(at.y)), "{}");
-        at_ = at;
-    }
-    void moveTo(runtime::Point to, int steps = 6) {
-        const runtime::Point from = at_;
-        for (int step = 1; step <= steps; ++step)
-            pointer("move", from + (to - from) * (static_cast<double>(step) / steps));
-    }
-    void tap(const std::string& path) {
-        const auto at = spot(path);
-        ASSERT_TRUE(at) << path;
-        moveTo(*at);
-        pointer("press", *at);
-        pointer("release", *at);
-    }
-    /// Waits as a child would, up to a limit, for the condition.
-    bool waitFor(const std::function<bool()>& condition, int limitMs = 15000) {
-        for (int waited = 0; !condition(); waited += 100) {
-            if (waited >= limitMs)
-                return false;
-            say("wait 100");
-        }
-        return true;
-    }
-    void shot(const std::string& name) {
-        fs::create_directories(LARKSPIRE_SHOTS_DIR);
-        const runtime::Size size = GetParam();
-        const fs::path file = fs::path(LARKSPIRE_SHOTS_DIR) / ("salon-" + name + "-" + std::to_string(size.width) +
-                                                               "x" + std::to_string(size.height) + ".png");
-        EXPECT_EQ(say("shot " + file.string()), "{}");
-        if (twin)
-            twin->shot((file.parent_path() / ("window-" + file.filename().string())).string());
-    }
+    SalonPlaythrough() : SalonPlayer(builtPackage(), "salon") {}
 
     /// Takes the tool from its icon once it is lit, and drops it on its target.
     void pickAndDrop(const std::string& icon, int ready, const std::string& target) {
@@ -126,14 +32,9 @@ protected:
         pointer("release", *on);
         EXPECT_EQ(frame("dragMc"), 1) << target;
     }
-    /// Moves the tool in hand to and fro over its target until the rub is done.
+    /// Moves the tool in hand to and fro over its target until the rub is done and the hand is empty.
     void rub(const std::string& target) {
-        const auto on = spot(target, false);
-        ASSERT_TRUE(on) << target;
-        moveTo(*on);
-        const int tool = frame("dragMc");
-        for (int move = 0; move < 1000 && frame("dragMc") == tool; ++move)
-            pointer("move", *on + runtime::Point{move % 2 == 0 ? 2.0 : -2.0, 0});
+        ASSERT_NO_FATAL_FAILURE(SalonPlayer::rub(target));
         EXPECT_EQ(frame("dragMc"), 1) << target;
     }
     void pickAndRub(const std::string& icon, int ready, const std::string& target) {
@@ -144,32 +45,12 @@ protected:
     /// Draws the guide's stroke with the tracing cursor, the girl's unless told.
     void trace(const std::string& guide, int tracingFrame = 39) {
         ASSERT_TRUE(waitFor([&] { return frame("dragMc") == tracingFrame; })) << guide;
-        const auto start = spot(guide + ".arrowhit1", false);
-        const auto end = spot(guide + ".arrowhit4", false);
-        ASSERT_TRUE(start && end) << guide;
-        moveTo(*start);
-        pointer("press", *start);
-        moveTo(*end, 12);
-        pointer("move", *end + runtime::Point{1, 0});
-        pointer("release", *end);
+        ASSERT_NO_FATAL_FAILURE(SalonPlayer::trace(guide));
         EXPECT_EQ(frame("dragMc"), 1) << guide;
     }
     /// Taps the menu's first icon, the salon's.
     void openTheSalon() {
-        // A window has been open a while: its first interstitial is ready, and is shown at the tap.
-        say(twin ? "wait 3000" : "wait 100");
-        const runtime::Pose icon = launcher::iconGrid(4, GetParam())[0];
-        moveTo({icon.x + icon.scaleX * launcher::iconPictureSize / 2,
-                icon.y + icon.scaleY * launcher::iconPictureSize / 2});
-        pointer("press", at_);
-        pointer("release", at_);
-        if (twin) {
-            ASSERT_THAT(say("log"), HasSubstr("ad interstitial"));
-            twin->key("Escape");
-            say("key back");
-            say("wait 1000");
-        }
-        say("wait 500");
+        ASSERT_NO_FATAL_FAILURE(openGame(0));
         ASSERT_EQ(label(), "startPage");
     }
     void pressMarker(const std::string& zone) {
@@ -246,16 +127,6 @@ protected:
     /// How a tool goes from its icon to its target: held down all the way, or tapped on and tapped off.
     enum class Drop { drag, tap };
 
-    /// Waits for the control to be pressable, lets it finish coming in, has a look if asked, and taps it.
-    void tapWhenArmed(const std::string& path, const std::string& look = "") {
-        ASSERT_TRUE(waitFor([&] {
-            return spot(path) && say("get movie." + path).find(R"("buttonMode": true)") != std::string::npos;
-        })) << path;
-        say("wait 1000");
-        if (!look.empty())
-            shot(look);
-        tap(path);
-    }
     /// Takes the tool from its lit icon, or waits for the step that hands it over when there is no icon.
     void take(const std::string& icon, int ready, int inHand, Drop drop) {
         if (!icon.empty()) {
@@ -268,18 +139,9 @@ protected:
         }
         ASSERT_TRUE(waitFor([&] { return frame("dragMc") == inHand; })) << icon << " gives " << inHand;
     }
-    void putOn(const std::string& target) {
-        const auto on = spot(target, false);
-        ASSERT_TRUE(on) << target;
-        moveTo(*on);
-        // A tool dragged from its icon is let go of; one tapped up, or handed over by a step, is tapped down.
-        if (!down_)
-            pointer("press", *on);
-        pointer("release", *on);
-    }
     void dropTool(const std::string& icon, int ready, int inHand, const std::string& target, Drop drop) {
         ASSERT_NO_FATAL_FAILURE(take(icon, ready, inHand, drop));
-        ASSERT_NO_FATAL_FAILURE(putOn(target));
+        ASSERT_NO_FATAL_FAILURE(dropOn(target));
         EXPECT_TRUE(waitFor([&] { return frame("dragMc") != inHand; }, 300)) << target;
     }
     void rubTool(const std::string& icon, int ready, int inHand, const std::string& target, Drop drop) {
@@ -334,7 +196,7 @@ protected:
         look("combed");
         ASSERT_NO_FATAL_FAILURE(take("toolMc4", 2, 12, drop));
         for (int piece = 1; frame(hair + "hc" + std::to_string(piece)) == 2; ++piece)
-            ASSERT_NO_FATAL_FAILURE(putOn(hair + "hc" + std::to_string(piece)));
+            ASSERT_NO_FATAL_FAILURE(dropOn(hair + "hc" + std::to_string(piece)));
         EXPECT_TRUE(waitFor([&] { return frame("dragMc") == 1; }, 300)) << "the scissors go back after the last cut";
         look("cut");
         if (haircut == 2) {
@@ -509,14 +371,8 @@ protected:
         EXPECT_EQ(label(), "startPage");
     }
 
-    /// The app in a real window, when the test is given one.
-    std::optional<WindowTwin> twin;
-    Puppet puppet;
     /// The movie's listeners on the chooser, before her levels.
     std::optional<double> chooserListeners;
-    /// Where the pointer is, and whether it is down.
-    runtime::Point at_{};
-    bool down_ = false;
 };
 
 TEST_P(SalonPlaythrough, TheTitleLeadsToTheChooserWhereOnlyTheGirlCanBeChosen) {

@@ -43,8 +43,11 @@ void photoIn(runtime::DisplayObject& object, Duration time) {
 }
 
 void slideTo(runtime::DisplayObject& object, double x, Duration time) {
-    object.movie()->tween(
-        object, {.property = runtime::Property::x, .to = x, .duration = time, .ease = runtime::Ease::strongOut});
+    tweenTo(object, runtime::Property::x, x, time);
+}
+
+void tweenTo(runtime::DisplayObject& object, runtime::Property property, double to, Duration time) {
+    object.movie()->tween(object, {.property = property, .to = to, .duration = time, .ease = runtime::Ease::strongOut});
 }
 
 } // namespace salon

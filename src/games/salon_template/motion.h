@@ -26,5 +26,7 @@ void fadeOut(runtime::DisplayObject& object, Duration time = 1s);
 void photoIn(runtime::DisplayObject& object, Duration time = 1s);
 /// A tween of x to `x`.
 void slideTo(runtime::DisplayObject& object, double x, Duration time = 1s);
+/// A tween of any one property.
+void tweenTo(runtime::DisplayObject& object, runtime::Property property, double to, Duration time = 1s);
 
 } // namespace salon

@@ -44,6 +44,13 @@ void Shell::after(Duration delay, std::string_view step) {
     movie().after(delay, [this, step = std::string(step), visit = visit_] { runStep(step, visit); });
 }
 
+void Shell::afterThisVisit(Duration delay, std::function<void()> action) {
+    movie().after(delay, [this, action = std::move(action), visit = visit_] {
+        if (visit == visit_)
+            action();
+    });
+}
+
 void Shell::runStep(std::string_view name, std::optional<std::uint64_t> visit) {
     const auto found = steps_.find(name);
     if (found == steps_.end())

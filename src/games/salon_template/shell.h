@@ -12,6 +12,14 @@
 
 namespace salon {
 
+/// Where a salon keeps the tool in hand.
+struct CursorValues {
+    /// The child of the cursor that every touch test uses.
+    std::string_view hitChild = "hitMc";
+    /// The cursor's x while parked, off the stage's right edge.
+    double parkedX = 2800;
+};
+
 /// What makes one salon's frame differ from the other's.
 struct ShellValues {
     /// Where the constructor jumps, past the movie's own loading screen.
@@ -20,6 +28,7 @@ struct ShellValues {
     double stageY = 0;
     double stageScaleY = 1;
     BoardValues board;
+    CursorValues cursor;
     /// Played when a control grows under the pointer; none when left out.
     std::optional<Effect> hoverSound;
 };
@@ -33,6 +42,7 @@ public:
     explicit Shell(ShellValues values);
 
     SoundBoard& board() { return board_; }
+    const CursorValues& cursorValues() const { return values_.cursor; }
     runtime::Movie& movie() const { return *Clip::movie(); }
     /// Counts the entries of screens; each entry is a visit of its own.
     std::uint64_t visit() const { return visit_; }
@@ -47,6 +57,9 @@ public:
     void call(std::string_view step);
     /// Calls the step after the delay, if this visit of its screen still lasts.
     void after(Duration delay, std::string_view step);
+    /// Runs the action after the delay, if this visit of the screen shown now still lasts; for a component that
+    /// serves several screens, as a bubble that hides itself.
+    void afterThisVisit(Duration delay, std::function<void()> action);
 
     /// A part of the screen, looked up by name below the main object (breadth first, dots for a path) and kept
     /// for the rest of the visit. Throws with its path when it is not there.

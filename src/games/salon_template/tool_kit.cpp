@@ -1,5 +1,7 @@
 #include "salon_template/tool_kit.h"
 
+#include <algorithm>
+
 namespace salon {
 
 // Cursor
@@ -15,6 +17,8 @@ void Cursor::trace(int tool) {
 
 void Cursor::follow(int tool) {
     runtime::Clip& cursor = clip();
+    // A screen may have hidden it, as it went over a button.
+    cursor.show();
     shell_.movie().startDrag(cursor);
     cursor.gotoAndStop(tool);
 }
@@ -24,12 +28,12 @@ void Cursor::release() {
     cursor.gotoAndStop(1);
     shell_.movie().stopDrag();
     shell_.movie().showPointer();
-    cursor.setX(parkedX);
+    cursor.setX(shell_.cursorValues().parkedX);
 }
 
 bool Cursor::touches(std::string_view part) {
     runtime::DisplayObject* target = shell_.findPart(part);
-    runtime::DisplayObject* end = findBelow(clip(), "hitMc");
+    runtime::DisplayObject* end = findBelow(clip(), shell_.cursorValues().hitChild);
     return target != nullptr && end != nullptr && end->touches(*target);
 }
 
@@ -76,12 +80,13 @@ void Stroke::reset() {
 }
 
 void Stroke::offer(int guideFrame) {
-    Cursor(shell_).trace(values_.tracingFrame);
+    Cursor(shell_).trace(values_.tracingFrames.front());
     shell_.part(values_.guide).gotoAndStop(guideFrame);
 }
 
 bool Stroke::tracingNow() {
-    return Cursor(shell_).shows(values_.tracingFrame);
+    Cursor cursor(shell_);
+    return std::ranges::find(values_.tracingFrames, cursor.frame()) != values_.tracingFrames.end();
 }
 
 Rule Stroke::arming() {
@@ -126,11 +131,31 @@ void Stroke::finish() {
 
 void StyleChooser::open() {
     shell_.board().play(sounds_.dim);
-    zoomIn(shell_.part(values_.panel));
+    runtime::Clip& panel = shell_.part(values_.panel);
+    zoomIn(panel, values_.time);
+    if (values_.flash)
+        photoIn(panel, values_.time);
     if (!values_.overlay.empty()) {
         runtime::Clip& overlay = shell_.part(values_.overlay);
         overlay.gotoAndStop(2);
         fadeIn(overlay);
+    }
+}
+
+runtime::Clip* StyleChooser::picture(std::size_t index) {
+    return dynamic_cast<runtime::Clip*>(findBelow(shell_.part(values_.panel), values_.pictures.at(index)));
+}
+
+void StyleChooser::showPage() {
+    for (std::size_t index = 0; index < values_.pictures.size(); ++index) {
+        runtime::Clip* shown = picture(index);
+        if (shown == nullptr)
+            continue;
+        shown->setButtonMode(true);
+        shown->setPointerChildren(false);
+        shown->gotoAndStop(static_cast<int>(index) + 1);
+        below<runtime::DisplayObject>(*shown, values_.tick).hide();
+        photoIn(*shown, values_.time);
     }
 }
 
@@ -139,24 +164,33 @@ Rule StyleChooser::choosing() {
         const runtime::DisplayObject& pressed = event.target();
         if (!pressed.buttonMode())
             return;
-        for (std::size_t picture = 0; picture < values_.pictures.size(); ++picture)
-            if (pressed.name() == values_.pictures[picture])
-                choose(picture);
+        for (std::size_t index = 0; index < values_.pictures.size(); ++index)
+            if (&pressed == picture(index))
+                choose(index);
     };
 }
 
 void StyleChooser::choose(std::size_t chosen) {
     shell_.board().play(sounds_.pick);
-    for (std::size_t picture = 0; picture < values_.pictures.size(); ++picture) {
-        runtime::Clip& clip = shell_.part(values_.pictures[picture]);
-        clip.gotoAndStop(picture == chosen ? 2 : 1);
-        clip.setPointerEnabled(picture != chosen);
+    for (std::size_t index = 0; index < values_.pictures.size(); ++index) {
+        runtime::Clip* clip = picture(index);
+        if (clip == nullptr)
+            continue;
+        if (!values_.tick.empty()) {
+            below<runtime::DisplayObject>(*clip, values_.tick).setVisible(index == chosen);
+            continue;
+        }
+        clip->gotoAndStop(index == chosen ? 2 : 1);
+        clip->setPointerEnabled(index != chosen);
     }
     choice_ = static_cast<int>(chosen) + 1;
     runtime::Clip& ok = shell_.part(values_.ok);
     if (ok.visible())
         return;
-    zoomIn(ok);
+    if (values_.okZooms)
+        zoomIn(ok);
+    else
+        ok.show();
     ok.setPointerChildren(false);
     ok.setButtonMode(true);
     shell_.hoverGrow(ok);
@@ -169,15 +203,45 @@ Rule StyleChooser::confirming(Chosen chosen) {
             return;
         shell_.board().play(sounds_.pick);
         ok.setButtonMode(false);
-        shell_.board().play(sounds_.dim);
+        if (values_.dimsAtOk)
+            shell_.board().play(sounds_.dim);
         // The choice is made: the pictures, on their way out, take no more presses.
-        for (const std::string_view picture : values_.pictures)
-            shell_.part(picture).setButtonMode(false);
+        for (std::size_t index = 0; index < values_.pictures.size(); ++index)
+            if (runtime::Clip* clip = picture(index))
+                clip->setButtonMode(false);
         if (!values_.overlay.empty())
             fadeOut(shell_.part(values_.overlay));
-        zoomOut(shell_.part(values_.panel));
+        zoomOut(shell_.part(values_.panel), values_.time);
         chosen(choice_);
     };
+}
+
+// PageArrows
+
+void PageArrows::setUp() {
+    for (const std::string_view arrow : {on_, back_}) {
+        runtime::Clip& clip = shell_.part(arrow);
+        clip.setButtonMode(true);
+        clip.setPointerChildren(false);
+        shell_.hoverGrow(clip);
+    }
+    stop();
+}
+
+void PageArrows::setVisible(bool visible) {
+    shell_.part(on_).setVisible(visible);
+    shell_.part(back_).setVisible(visible);
+}
+
+void PageArrows::turnable(bool on, bool back) {
+    switchTo(on_, on);
+    switchTo(back_, back);
+}
+
+void PageArrows::switchTo(std::string_view arrow, bool usable) {
+    runtime::Clip& clip = shell_.part(arrow);
+    clip.setPointerEnabled(usable);
+    clip.setFilters(usable ? std::vector<runtime::Filter>{} : std::vector<runtime::Filter>{shell_.greyOut()});
 }
 
 // ToolLevel
@@ -242,11 +306,13 @@ Rule ToolLevel::rub(const Rub& rub) {
         if (!cursor.shows(rub.tool))
             return;
         runtime::Clip& target = part(rub.target);
-        const bool counted = cursor.touches(rub.target) && target.frame() < rub.limit;
+        const bool counted =
+            cursor.touches(rub.touched.empty() ? rub.target : rub.touched) && target.frame() < rub.limit;
+        // The target goes last: its limit frame ends the rub, and may take away a companion on the tool.
         if (counted) {
-            target.nextFrame();
             for (const std::string_view companion : rub.companions)
                 part(companion).nextFrame();
+            target.nextFrame();
         }
         // The move that ends the rub puts the tool back; the rest of it is then nothing to feed back to.
         if (rub.feedback && cursor.shows(rub.tool))
@@ -296,10 +362,10 @@ void ToolLevel::endRub(const Rub& rub) {
     zoomOut(part(rubPanels_.hint), rubPanels_.time);
 }
 
-void ToolLevel::openBubble(std::string_view bubble, int wish) {
+void ToolLevel::openBubble(std::string_view bubble, int frame, int wish) {
     play(sounds_.bubble);
     runtime::Clip& clip = part(bubble);
-    clip.gotoAndStop(2);
+    clip.gotoAndStop(frame);
     if (wish > 0)
         if (auto* inside = clip.find<runtime::Clip>("wish"))
             inside->gotoAndStop(wish);

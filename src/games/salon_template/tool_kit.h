@@ -15,13 +15,10 @@ struct KitSounds {
     Effect dim;    // the screen dims for a wait or a chooser
 };
 
-/// The tool in hand: the main timeline's `dragMc`. Its frame is the tool (1 the empty hand); its child `hitMc` is
-/// the working end that every touch test uses.
+/// The tool in hand: the main timeline's `dragMc`. Its frame is the tool (1 the empty hand); its hit child (the
+/// movie's `CursorValues`) is the working end that every touch test uses.
 class Cursor {
 public:
-    /// Off the stage's right edge while parked.
-    static constexpr double parkedX = 2800;
-
     explicit Cursor(Shell& shell) : shell_(shell) {}
 
     int frame() { return clip().frame(); }
@@ -90,6 +87,8 @@ struct Rub {
     /// The cursor frame of the tool.
     int tool = 0;
     std::string_view target;
+    /// The part that the tool must touch, when it is not the target itself.
+    std::string_view touched = {};
     /// The target advances only below this frame.
     int limit = 180;
     std::vector<std::string_view> companions;
@@ -118,12 +117,13 @@ class Stroke {
 public:
     struct Values {
         std::string_view guide;
-        int tracingFrame = 39;
+        /// The cursor frames that draw it; the first is the one that `offer` hands over.
+        std::vector<int> tracingFrames = {39};
     };
     /// What a finished stroke does, by the guide's frame.
     using Done = std::function<void(int guideFrame)>;
 
-    Stroke(Shell& shell, Values values) : shell_(shell), values_(values) {}
+    Stroke(Shell& shell, Values values) : shell_(shell), values_(std::move(values)) {}
 
     int stage() const { return stage_; }
     bool armed() const { return armed_; }
@@ -148,14 +148,25 @@ private:
 
 /// A panel of style pictures and an OK button. The first picture pressed is the choice and brings OK in; a later
 /// one moves the choice. OK answers once and closes the panel, and from then on the pictures take no presses.
+/// The pictures may lie on several pages of the panel; those of the page shown are the ones that answer.
 class StyleChooser {
 public:
     struct Values {
         std::string_view panel;
+        /// Children of the panel, counted from 1 in this order.
         std::vector<std::string_view> pictures;
         std::string_view ok;
         /// Dimmed behind the panel while it is open; none when empty.
         std::string_view overlay = {};
+        /// A child of each picture, shown on the chosen one alone; the chosen picture then keeps its own frame,
+        /// and stays pressable, instead of going to its frame 2.
+        std::string_view tick = {};
+        /// How long the panel takes to come and go, and whether it comes in through a flash too.
+        Duration time = 1s;
+        bool flash = false;
+        /// Whether OK comes in by a zoom, and sounds the dimming as the panel leaves.
+        bool okZooms = true;
+        bool dimsAtOk = true;
     };
     /// Called at OK with the chosen picture, counted from 1.
     using Chosen = std::function<void(int choice)>;
@@ -167,17 +178,45 @@ public:
     int choice() const { return choice_; }
     void reset() { choice_ = 0; }
     void open();
+    /// Sets up the pictures of the page shown, ticks hidden, each flashing in; for a panel with ticks.
+    void showPage();
     /// The press rules of the pictures and of OK.
     Rule choosing();
     Rule confirming(Chosen chosen);
 
 private:
     void choose(std::size_t picture);
+    /// The picture, if it is on the page shown.
+    runtime::Clip* picture(std::size_t index);
 
     Shell& shell_;
     KitSounds sounds_;
     Values values_;
     int choice_ = 0;
+};
+
+/// Two arrows that turn a panel's pages, one on and one back. Where an arrow leads nowhere it is switched off: it
+/// takes no presses and looks greyed.
+class PageArrows {
+public:
+    PageArrows(Shell& shell, std::string_view on, std::string_view back) : shell_(shell), on_(on), back_(back) {}
+
+    /// Hand pointers and growing under the pointer; both switched off.
+    void setUp();
+    /// Only the arrow on, or only the arrow back, can be used.
+    void atFirst() { turnable(true, false); }
+    void atLast() { turnable(false, true); }
+    void setVisible(bool visible);
+    /// Switches both off.
+    void stop() { turnable(false, false); }
+
+private:
+    void turnable(bool on, bool back);
+    void switchTo(std::string_view arrow, bool usable);
+
+    Shell& shell_;
+    std::string_view on_;
+    std::string_view back_;
 };
 
 /// A level made of the kit: steps, pointer rules built from tools, markers, rubs and strokes, and the components
@@ -216,9 +255,9 @@ protected:
     /// The level-done button: it answers once, the stage handlers go, and the screen follows.
     Rule leaveBy(std::string_view button, std::string_view screen, std::function<void()> before = {});
 
-    /// A thought bubble: frame 2, zooming in. What it holds, its inner clip `wish` when it has one, shows what
-    /// the child wants next: that clip's frame `wish`.
-    void openBubble(std::string_view bubble, int wish = 0);
+    /// A thought bubble, zooming in: its frame, 2 unless the level has several. What it holds, its inner clip `wish`
+    /// when it has one, shows what the child wants next: that clip's frame `wish`.
+    void openBubble(std::string_view bubble, int frame = 2, int wish = 0);
     void closeBubble(std::string_view bubble) { part(bubble).gotoAndStop(1); }
     /// A dimmed screen behind a wait or a chooser.
     void dim(std::string_view overlay);

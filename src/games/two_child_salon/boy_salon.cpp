@@ -56,7 +56,7 @@ void BoySalon::enter() {
 }
 
 void BoySalon::bubbleThen(std::string_view next, Wish wish) {
-    openBubble("drmMc", static_cast<int>(wish));
+    openBubble("drmMc", 2, static_cast<int>(wish));
     after(bubbleTime, next);
 }
 

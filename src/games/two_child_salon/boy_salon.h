@@ -115,7 +115,7 @@ private:
     /// The single-slot panel: the cover, the trimmer, the third dye, the sunglasses and the clothes.
     salon::Icon panel{shell_, "iconSc"};
     salon::Marker arrSc{shell_, "arrSc"};
-    salon::Stroke swab{shell_, {.guide = "dragarr2", .tracingFrame = tracingCursor}};
+    salon::Stroke swab{shell_, {.guide = "dragarr2", .tracingFrames = {tracingCursor}}};
     salon::StyleChooser chooser{
         shell_, sounds::kit, {.panel = "zoomMs", .pictures = {"hairMs1", "hairMs2", "hairMs3"}, .ok = "okbtn"}};
 

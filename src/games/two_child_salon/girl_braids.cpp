@@ -103,7 +103,7 @@ void GirlBraids::finishStroke(int guide) {
 void GirlBraids::accessories() {
     // Her bubble shows her first two accessories, then the last two.
     step("FinalFunW", [this] {
-        openBubble("drmMc2", 1);
+        openBubble("drmMc2", 2, 1);
         after(bubbleTime, "funC14");
     });
     step("funC14", [this] {
@@ -114,7 +114,7 @@ void GirlBraids::accessories() {
     step("funC15", [this] { light(icons[0]); });
     step("funC16", [this] { light(icons[1]); });
     step("funC17", [this] {
-        openBubble("drmMc2", 2);
+        openBubble("drmMc2", 2, 2);
         after(bubbleTime, "funC18");
     });
     step("funC18", [this] {

@@ -28,7 +28,7 @@ private:
         shell_,
         sounds::kit,
         {.panel = "zoomMb", .pictures = {"hairMd1", "hairMd2", "hairMd3"}, .ok = "okbtn1", .overlay = "screenMc3"}};
-    salon::Stroke strand{shell_, {.guide = "dragarr3", .tracingFrame = tracingCursor}};
+    salon::Stroke strand{shell_, {.guide = "dragarr3", .tracingFrames = {tracingCursor}}};
     std::array<salon::Icon, 4> icons{{{shell_, "io1"}, {shell_, "io2"}, {shell_, "io3"}, {shell_, "io4"}}};
 };
 

@@ -64,7 +64,7 @@ void GirlSalon::putOn(std::string_view item) {
 }
 
 void GirlSalon::bubbleThen(std::string_view next, Wish wish) {
-    openBubble("drmMc1", static_cast<int>(wish));
+    openBubble("drmMc1", 2, static_cast<int>(wish));
     after(bubbleTime, next);
 }
 

@@ -81,7 +81,7 @@ private:
     salon::Icon chain{shell_, "iu3"};
     std::array<salon::Icon, 4> accessories{{{shell_, "iu4"}, {shell_, "iu5"}, {shell_, "iu6"}, {shell_, "iu7"}}};
     salon::Marker arrMc{shell_, "arrMc"};
-    salon::Stroke strand{shell_, {.guide = "dragarr2", .tracingFrame = tracingCursor}};
+    salon::Stroke strand{shell_, {.guide = "dragarr2", .tracingFrames = {tracingCursor}}};
 
     // The rubs, in the order she has them.
     salon::Rub massage{.tool = massageInHand, .target = "oilKc1", .companions = {"oilKc", "ldS1"}, .bar = 2, .hint = 1};

@@ -34,7 +34,7 @@ public:
             stroke.offer(2);
         });
         step("funA4", [] { journal.push_back("traced"); });
-        step("funA5", [this] { openBubble("drmMc1", 3); });
+        step("funA5", [this] { openBubble("drmMc1", 2, 3); });
         onPress(stroke.arming());
         onPress(pick(oil, 2, 28, [this] { arrMc.show(2); }));
         onPress(pressZone(
@@ -217,7 +217,7 @@ TEST_F(Kit, APickedToolStaysInHandUntilItIsReleasedOverItsMarker) {
     stand.player().pointerUp({420, 120});
     EXPECT_EQ(cursor().frame(), 1);
     EXPECT_TRUE(stand.player().pointerShown());
-    EXPECT_EQ(cursor().clip().x(), Cursor::parkedX);
+    EXPECT_EQ(cursor().clip().x(), CursorValues{}.parkedX);
     EXPECT_EQ(stand.part("arrMc").frame(), 1);
     stand.wait(500);
     EXPECT_THAT(journal, ElementsAre("massage"));

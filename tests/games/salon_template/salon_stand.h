@@ -63,4 +63,38 @@ private:
     Player player_;
 };
 
+/// A test that plays a salon on a stand as a player does: a finger that moves in small steps, presses and lets go,
+/// and waits for what comes next.
+class SalonTest : public ::testing::Test {
+protected:
+    SalonTest(std::vector<ClipDefinition> clips, ClassRegistry classes, std::vector<std::string> sounds)
+        : stand(std::move(clips), std::move(classes), std::move(sounds)) {}
+
+    Point middle(std::string_view path);
+    void tap(std::string_view path) { stand.tap(middle(path)); }
+    /// Moves there in a few steps, as a finger does.
+    void moveTo(Point to, int steps = 4);
+    void moveTo(std::string_view path) { moveTo(middle(path)); }
+    int frameOf(std::string_view path) { return stand.part(path).frame(); }
+    bool shown(std::string_view path) { return stand.shell().part<DisplayObject>(path).shown(); }
+    int cursor() { return frameOf("dragMc"); }
+    /// Whether the part is there now, on that frame.
+    bool showsFrame(std::string_view path, int frame) {
+        const auto* found = dynamic_cast<const Clip*>(stand.shell().findPart(path));
+        return found != nullptr && found->frame() == frame;
+    }
+    /// Lets the game run until the condition holds, as a player waits for what comes next; false if it never does.
+    bool waitFor(const std::function<bool()>& condition, int limitMs = 15000);
+    /// What a player does with a tool.
+    void pick(std::string_view icon);
+    void dropOn(std::string_view target);
+    /// Moves the tool to and fro over the target until the tool leaves the hand or changes.
+    void rubOver(std::string_view target);
+    /// Presses, then draws from the guide's start marker to its end marker in one movement.
+    void trace(std::string_view guide);
+
+    SalonStand stand;
+    Point pointer{400, 590};
+};
+
 } // namespace salon::testing

@@ -235,9 +235,12 @@ ClassRegistry boyClasses() {
 } // namespace
 
 BoyStand::BoyStand()
-    : stand(boyClips(), boyClasses(),
-            {"bg1", "bg2", "btns", "btn", "introsud", "panel2", "dreeupsud1", "panel", "correct", "levelup", "drop",
-             "spray1", "mix", "gift", "timer1", "mixer", "dryer", "shower", "beep"}) {}
+    : SalonTest(boyClips(), boyClasses(),
+                {"bg1", "bg2", "btns", "btn", "introsud", "panel2", "dreeupsud1", "panel", "correct", "levelup", "drop",
+                 "spray1", "mix", "gift", "timer1", "mixer", "dryer", "shower", "beep"}) {
+    // The finger starts at the bottom right corner.
+    pointer = {790, 590};
+}
 
 void BoyStand::enterSalon() {
     stand.tap(middle("snd_mc1"));
@@ -248,56 +251,9 @@ int BoyStand::done() {
     return dynamic_cast<BoyTestSalon&>(stand.shell()).done;
 }
 
-Point BoyStand::middle(std::string_view path) {
-    return stand.shell().part<DisplayObject>(path).bounds().centre();
-}
-
-bool BoyStand::waitFor(const std::function<bool()>& condition, int limitMs) {
-    for (int waited = 0; !condition(); waited += 50) {
-        if (waited >= limitMs)
-            return false;
-        stand.wait(50);
-    }
-    return true;
-}
-
-void BoyStand::moveTo(Point to, int steps) {
-    const Point from = pointer;
-    for (int step = 1; step <= steps; ++step)
-        stand.player().pointerMove(from + (to - from) * (static_cast<double>(step) / steps));
-    pointer = to;
-}
-
-void BoyStand::pick(std::string_view icon) {
-    moveTo(icon);
-    stand.player().pointerDown(pointer);
-}
-
-void BoyStand::dropOn(std::string_view target) {
-    moveTo(target);
-    stand.player().pointerUp(pointer);
-}
-
 void BoyStand::tapOn(std::string_view target) {
     moveTo(target);
     stand.tap(pointer);
-}
-
-void BoyStand::rubOver(std::string_view target) {
-    stand.player().pointerUp(pointer);
-    moveTo(target);
-    const int tool = cursor();
-    for (int move = 0; move < 800 && cursor() == tool; ++move)
-        stand.player().pointerMove(pointer + Point{move % 2 == 0 ? 1.0 : -1.0, 0});
-}
-
-void BoyStand::trace(std::string_view guide) {
-    const std::string path(guide);
-    moveTo(path + ".arrowhit1");
-    stand.player().pointerDown(pointer);
-    moveTo(middle(path + ".arrowhit4"), 8);
-    moveTo(pointer + Point{1, 0}, 1);
-    stand.player().pointerUp(pointer);
 }
 
 std::vector<std::string> BoyStand::heard() const {

@@ -14,33 +14,18 @@ std::vector<Placement> boySalonParts(std::vector<ClipDefinition>& clips, FrameSp
 std::vector<Placement> boyToolChildren(std::vector<ClipDefinition>& clips);
 
 /// A small movie of his screen alone, between a start page and a final page, played by a player with hands.
-class BoyStand : public ::testing::Test {
+class BoyStand : public SalonTest {
 protected:
     BoyStand();
 
     /// Enters his salon with the effects on.
     void enterSalon();
-    Point middle(std::string_view path);
-    void moveTo(Point to, int steps = 4);
-    void moveTo(std::string_view path) { moveTo(middle(path)); }
-    int frameOf(std::string_view path) { return stand.part(path).frame(); }
-    bool shown(std::string_view path) { return stand.shell().part<DisplayObject>(path).shown(); }
-    int cursor() { return frameOf("dragMc"); }
-    bool waitFor(const std::function<bool()>& condition, int limitMs = 15000);
-    void pick(std::string_view icon);
-    void dropOn(std::string_view target);
     /// Presses and lets go on the spot, as a tap.
     void tapOn(std::string_view target);
-    /// Moves to and fro over the target until the tool leaves the hand.
-    void rubOver(std::string_view target);
-    void trace(std::string_view guide);
     /// The sounds started since the stand began, by name.
     std::vector<std::string> heard() const;
     /// How often his salon told that he is done.
     int done();
-
-    SalonStand stand;
-    Point pointer{790, 590};
 };
 
 } // namespace two_child_salon::testing

@@ -230,53 +230,6 @@ ClassRegistry salonClasses() {
 
 } // namespace
 
-Salon::Salon() : stand(salonClips(), salonClasses(), salonSounds()) {}
-
-Point Salon::middle(std::string_view path) {
-    return stand.shell().part<DisplayObject>(path).bounds().centre();
-}
-
-bool Salon::waitFor(const std::function<bool()>& condition, int limitMs) {
-    for (int waited = 0; !condition(); waited += 50) {
-        if (waited >= limitMs)
-            return false;
-        stand.wait(50);
-    }
-    return true;
-}
-
-void Salon::pick(std::string_view icon) {
-    moveTo(icon);
-    stand.player().pointerDown(pointer);
-}
-
-void Salon::dropOn(std::string_view target) {
-    moveTo(target);
-    stand.player().pointerUp(pointer);
-}
-
-void Salon::rubOver(std::string_view target) {
-    stand.player().pointerUp(pointer);
-    moveTo(target);
-    const int tool = cursor();
-    for (int move = 0; move < 800 && cursor() == tool; ++move)
-        stand.player().pointerMove(pointer + Point{move % 2 == 0 ? 1.0 : -1.0, 0});
-}
-
-void Salon::trace(std::string_view guide) {
-    const std::string path(guide);
-    moveTo(path + ".arrowhit1");
-    stand.player().pointerDown(pointer);
-    moveTo(middle(path + ".arrowhit4"), 8);
-    moveTo(pointer + Point{1, 0}, 1);
-    stand.player().pointerUp(pointer);
-}
-
-void Salon::moveTo(Point to, int steps) {
-    const Point from = pointer;
-    for (int step = 1; step <= steps; ++step)
-        stand.player().pointerMove(from + (to - from) * (static_cast<double>(step) / steps));
-    pointer = to;
-}
+Salon::Salon() : SalonTest(salonClips(), salonClasses(), salonSounds()) {}
 
 } // namespace two_child_salon::testing

@@ -2,9 +2,7 @@
 
 #include "salon_stand.h"
 
-namespace two_child_salon::testing {
-
-using namespace salon::testing;
+namespace salon::testing {
 
 /// Adds hand-made clips of small squares to a library, each waiting on its first frame as the salon's art does,
 /// unless it plays by itself.
@@ -31,4 +29,4 @@ struct SquareClips {
     }
 };
 
-} // namespace two_child_salon::testing
+} // namespace salon::testing
