@@ -2,6 +2,7 @@
 
 #include "game_engine/entity/entity.h"
 #include "game_engine/error/error_handler.h"
+#include "game_engine/main/text_tools.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,14 +16,7 @@ const bool named = ClassNames::add<Container>("game_engine.entity::Container");
 } // namespace
 
 std::vector<std::string> Container::getNameParts(std::string_view name) {
-    std::vector<std::string> parts;
-    for (std::size_t from = 0;;) {
-        const std::size_t to = name.find(NAME_SEP, from);
-        parts.emplace_back(name.substr(from, to - from));
-        if (to == std::string_view::npos)
-            return parts;
-        from = to + 1;
-    }
+    return splitAt(name, NAME_SEP);
 }
 
 std::vector<std::int32_t> Container::getIdParts(std::string_view name) {
