@@ -2,9 +2,8 @@
 #include "game_engine/network.h"
 #include "host/http.h"
 #include "loopback_server.h"
+#include "qt_loop.h"
 #include "stand.h"
-
-#include <QCoreApplication>
 
 namespace game_engine {
 namespace {
@@ -95,23 +94,7 @@ TEST(Logger, WithoutARegisteredLoggerAClickSendsNothing) {
     EXPECT_TRUE(stand.console->lines.empty());
 }
 
-/// Runs Qt's event loop until the condition holds, for at most five seconds.
-template <class Condition>
-bool spinUntil(Condition condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition() && std::chrono::steady_clock::now() < until)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
-struct QtStand : ::testing::Test {
-    int argc = 1;
-    char name[8] = "tests";
-    char* argv[1] = {name};
-    QCoreApplication app{argc, argv};
-};
-
-using LoggerOverHttp = QtStand;
+using LoggerOverHttp = testing::QtLoop;
 
 TEST_F(LoggerOverHttp, TheClickRecordReachesTheLogScript) {
     testing::LoopbackServer server;

@@ -12,6 +12,8 @@
 
 namespace game_engine {
 
+class GameData;
+
 /// A clip with a life on the stage: `create` once it stands on the stage, `destroy` when it leaves it, a children
 /// pass after creation and one tick after each change of frame, callbacks after creation or after a number of
 /// ticks, and listeners that go by themselves at destruction. It watches ticks while it is aware; its three flags
@@ -75,6 +77,8 @@ public:
     Container container{*this};
 
 protected:
+    /// The game's data of the nearest screen unit around it, if any.
+    virtual GameData* getUnitGameData();
     virtual void create() {}
     virtual void childrenCreated() {}
     virtual void siblingsCreated() {}

@@ -1,0 +1,63 @@
+#include "game_engine/buttons/smart/smart_button.h"
+
+#include "game_engine/error/game_error.h"
+#include "game_engine/log/logger.h"
+#include "game_engine/main/class_names.h"
+#include "game_engine/network.h"
+#include "game_engine/units/unit.h"
+
+namespace game_engine {
+namespace {
+
+const bool named = ClassNames::add<SmartButton>("game_engine.buttons.smart::SmartButton") &&
+                   ClassNames::add<LogoButton>("game_engine.buttons.smart::LogoButton") &&
+                   ClassNames::add<BackButton>("game_engine.buttons.smart::BackButton") &&
+                   ClassNames::add<NextButton>("game_engine.buttons.smart::NextButton") &&
+                   ClassNames::add<ReplayButton>("game_engine.buttons.smart::ReplayButton");
+
+} // namespace
+
+void SmartButton::setUp() {
+    (void)named;
+    MovieButton::setUp();
+    click_function(Function(this, &SmartButton::clicked));
+}
+
+void SmartButton::clicked(Item& /*item*/, runtime::Event& /*event*/) {
+    clickFunction();
+}
+
+void SmartButton::create() {
+    MovieButton::create();
+    Unit* unit = nullptr;
+    for (runtime::DisplayObject* above = parent(); above != nullptr && above->parent() != nullptr && !unit;
+         above = above->parent())
+        unit = dynamic_cast<Unit*>(above);
+    if (unit == nullptr) {
+        GameError::throwError(*movie(), ErrorInvalidLocation(*this));
+        return;
+    }
+    click_function(unit->getHandler(*this));
+}
+
+void LogoButton::clickFunction() {
+    if (!Network::singleton(*movie()).outgoing(LOGO_ZONE))
+        Logger::logClick(*movie(), _button_func->zone().value_or(""), Unit::LOGO_NAME);
+}
+
+void BackButton::setUp() {
+    SmartButton::setUp();
+    one_time(true);
+}
+
+void NextButton::setUp() {
+    SmartButton::setUp();
+    one_time(true);
+}
+
+void ReplayButton::setUp() {
+    SmartButton::setUp();
+    one_time(true);
+}
+
+} // namespace game_engine
