@@ -9,10 +9,11 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace game_engine::testing {
 
-/// A web server on loopback, in a thread of its own, that takes one request, answers "ok" and keeps what it got.
+/// A web server on loopback, in a thread of its own, that answers "ok" to each request and keeps what it got.
 class LoopbackServer {
 public:
     LoopbackServer() {
@@ -35,17 +36,30 @@ public:
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
+    struct Request {
+        std::string line;
+        /// The form's fields, decoded.
+        std::map<std::string, std::string> form;
+    };
+
     std::string root() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-    bool answered() const { return answered_; }
-    /// Once answered: the request line and the form's fields, decoded.
-    const std::string& requestLine() const { return line_; }
-    const std::map<std::string, std::string>& form() const { return form_; }
+    std::size_t answered() const { return answered_; }
+    /// Those answered so far; read only what `answered` counts.
+    const Request& request(std::size_t index) const { return requests_.at(index); }
+    const std::string& requestLine() const { return request(0).line; }
+    const std::map<std::string, std::string>& form() const { return request(0).form; }
 
 private:
     void serve() {
+        requests_.reserve(64);
+        while (answerOne()) {
+        }
+    }
+
+    bool answerOne() {
         const int client = ::accept(socket_, nullptr, nullptr);
-        if (client < 0)
-            return;
+        if (client < 0 || requests_.size() == requests_.capacity())
+            return false;
         std::string request;
         char buffer[4096];
         while (!complete(request)) {
@@ -54,12 +68,13 @@ private:
                 break;
             request.append(buffer, static_cast<std::size_t>(got));
         }
-        line_ = request.substr(0, request.find("\r\n"));
-        readForm(request.substr(request.find("\r\n\r\n") + 4));
+        requests_.push_back(
+            {request.substr(0, request.find("\r\n")), readForm(request.substr(request.find("\r\n\r\n") + 4))});
         const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
         ::send(client, answer.data(), answer.size(), 0);
         ::close(client);
-        answered_ = true;
+        ++answered_;
+        return true;
     }
 
     static bool complete(const std::string& request) {
@@ -71,15 +86,17 @@ private:
         return request.size() >= end + 4 + length;
     }
 
-    void readForm(const std::string& body) {
+    static std::map<std::string, std::string> readForm(const std::string& body) {
+        std::map<std::string, std::string> form;
         for (std::size_t from = 0; from < body.size();) {
             auto to = body.find('&', from);
             to = to == std::string::npos ? body.size() : to;
             const std::string pair = body.substr(from, to - from);
             const auto equals = pair.find('=');
-            form_[decoded(pair.substr(0, equals))] = decoded(pair.substr(equals + 1));
+            form[decoded(pair.substr(0, equals))] = decoded(pair.substr(equals + 1));
             from = to + 1;
         }
+        return form;
     }
 
     static std::string decoded(const std::string& text) {
@@ -87,7 +104,7 @@ private:
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (text[i] == '+')
                 out += ' ';
-            else if (text[i] == '%' && i + 2 < text.size() + 0) {
+            else if (text[i] == '%' && i + 2 < text.size()) {
                 out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
                 i += 2;
             } else
@@ -99,9 +116,9 @@ private:
     int socket_ = -1;
     int port_ = 0;
     std::thread thread_;
-    std::atomic<bool> answered_ = false;
-    std::string line_;
-    std::map<std::string, std::string> form_;
+    std::atomic<std::size_t> answered_ = 0;
+    /// Reserved ahead, so that what the test reads never moves while the server adds to it.
+    std::vector<Request> requests_;
 };
 
 } // namespace game_engine::testing
