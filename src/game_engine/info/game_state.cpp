@@ -48,6 +48,21 @@ void GameState::store(const std::string& state, const std::string& key, std::any
         slot = std::move(value);
 }
 
+void GameState::storeBody(const std::string& state, const std::string& key, std::shared_ptr<Body> body,
+                          bool overwrite) {
+    auto& slot = bodies_[state][key];
+    if (overwrite || !slot)
+        slot = std::move(body);
+}
+
+std::shared_ptr<Body> GameState::getBody(const std::string& state, const std::string& key) const {
+    const auto record = bodies_.find(state);
+    if (record == bodies_.end())
+        return nullptr;
+    const auto found = record->second.find(key);
+    return found == record->second.end() ? nullptr : found->second;
+}
+
 const std::any* GameState::getData(const std::string& state, const std::string& key) const {
     const auto record = data_.find(state);
     if (record == data_.end())
@@ -63,6 +78,14 @@ std::shared_ptr<GameData> GameState::getGameData() {
 
 void GameData::store(const std::string& key, std::any value, bool overwrite) {
     owner_->store(state_, key, std::move(value), overwrite);
+}
+
+void GameData::storeBody(const std::string& key, std::shared_ptr<Body> body, bool overwrite) {
+    owner_->storeBody(state_, key, std::move(body), overwrite);
+}
+
+std::shared_ptr<Body> GameData::getBody(const std::string& key, const std::string& state) const {
+    return owner_->getBody(state.empty() ? state_ : state, key);
 }
 
 const std::any* GameData::getData(const std::string& key, const std::string& state) const {
