@@ -17,7 +17,10 @@ namespace game_engine::Util {
 
 template <class C>
 bool isInstance(const runtime::DisplayObject& object) {
-    return dynamic_cast<const C*>(&object) != nullptr;
+    if constexpr (std::derived_from<runtime::DisplayObject, C>)
+        return true;
+    else
+        return dynamic_cast<const C*>(&object) != nullptr;
 }
 
 /// The object itself, or its ancestor whose parent is the ancestor given; nothing when that is not above it.
