@@ -80,12 +80,20 @@ TEST(UtilDispatch, ClipsOfACollectionAreFoundAmongOtherObjects) {
     EXPECT_THAT(clips, ElementsAre(panel.get()));
 }
 
-TEST(UtilClasses, QualifiedNamesJoinNamespacesWithDotsAndTheClassWithTwoColons) {
-    EXPECT_EQ(Util::getClass(Panel{}).name, "game_engine.util_testing::Panel");
-    EXPECT_EQ(qualifiedClassName(typeid(Clip)), "runtime::Clip");
+struct Badge : Clip {};
+
+TEST(UtilClasses, QualifiedNamesAreThoseGivenOrThoseOfTheNamespaces) {
+    EXPECT_EQ(Util::getClass(Panel{}).name(), "game_engine.util_testing::Panel");
+    EXPECT_EQ(qualifiedClassName(typeid(Clip)), "runtime.display::Clip");
     EXPECT_EQ(qualifiedClassName(typeid(std::map<int, runtime::Point>)).substr(0, 10), "std::map<i")
         << "template arguments keep their own colons";
     EXPECT_EQ(qualifiedClassName(typeid(int)), "int");
+
+    ClassTable::add<Badge, Clip>("game_engine.items::Badge");
+    EXPECT_EQ(Util::getClass(Badge{}).name(), "game_engine.items::Badge");
+    EXPECT_NE(dynamic_cast<Badge*>(Util::creatObjectByClassName("game_engine.items::Badge").get()), nullptr);
+    ClassTable::add<Badge, Clip>("game_engine.buttons::Badge");
+    EXPECT_EQ(Util::creatObjectByClassName("game_engine.items::Badge"), nullptr) << "the class went by its new name";
 }
 
 TEST(UtilClasses, AnObjectsClassIsItsOwnNotThatOfTheReference) {
@@ -123,7 +131,7 @@ TEST(UtilClasses, ClipsOfTheLibraryDifferByTheirLibraryClass) {
     runtime::testing::Stand stand{{{.className = "Main"}, {.className = "star"}, {.className = "moon"}}};
     const auto star = stand.movie().make("star");
     const auto moon = stand.movie().make("moon");
-    EXPECT_EQ(Util::getClass(*star).name, "star");
+    EXPECT_EQ(Util::getClass(*star).name(), "star");
     EXPECT_FALSE(Util::getClass(*star) == Util::getClass(*moon));
     EXPECT_EQ(Util::getClass(*star), Util::getClass(*stand.movie().make("star")));
     EXPECT_TRUE(Util::testClassExtendsClass(Util::getClass(*star), Class::of<Clip>()));

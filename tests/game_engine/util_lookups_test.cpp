@@ -100,9 +100,9 @@ TEST_F(UtilLookups, ChildrenByNameAndClass) {
 TEST_F(UtilLookups, TheListingOfChildrenNamesTheirClasses) {
     DebugLines out;
     Util::traceChildrenTypeName(out, *root);
-    EXPECT_THAT(out.lines, ElementsAre("----------", "NumChildren: 3", "Child[ 0 ]: runtime::Clip star_1",
+    EXPECT_THAT(out.lines, ElementsAre("----------", "NumChildren: 3", "Child[ 0 ]: runtime.display::Clip star_1",
                                        "Child[ 1 ]: game_engine.util_testing::Panel panel",
-                                       "Child[ 2 ]: runtime::DisplayObject star", "----------"));
+                                       "Child[ 2 ]: runtime.display::DisplayObject star", "----------"));
 }
 
 /// On the stage: a Panel "outer" holding a Tray "inner" holding a box of ink, and over them a Panel "top" holding

@@ -83,6 +83,33 @@ TEST(UtilValues, ArrayChores) {
     EXPECT_THAT(Util::getRangeInt(3, 1), ElementsAre());
 }
 
+/// Writes down the debug output.
+struct DebugLines : runtime::Application {
+    std::vector<std::string> lines;
+    void debug(std::string_view line) override { lines.emplace_back(line); }
+};
+
+TEST(UtilValues, TracesWriteOneLineAKeyAndStampTheirValues) {
+    DebugLines out;
+    Util::traceObject(out, std::map<std::string, double>{{"alpha", 0.5}, {"count", 3}, {"none", std::nan("")}});
+    EXPECT_THAT(out.lines, ElementsAre("alpha : 0.5", "count : 3", "none : NaN"));
+
+    out.lines.clear();
+    using std::chrono::system_clock;
+    const auto millis = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch()).count();
+    };
+    const auto before = millis();
+    Util::traceTimeStamp(out, "tap", 2, 1.25, true);
+    const auto after = millis();
+    ASSERT_EQ(out.lines.size(), 1);
+    const std::string& line = out.lines[0];
+    const auto stamp = std::stoll(line.substr(0, line.find(' ')));
+    EXPECT_GE(stamp, before);
+    EXPECT_LE(stamp, after);
+    EXPECT_EQ(line.substr(line.find(' ')), " tap 2 1.25 true");
+}
+
 TEST(UtilValues, MapsMergeOverwritingAndTextLosesItsWhiteSpace) {
     std::map<std::string, int> target{{"a", 1}, {"b", 2}};
     Util::mergeObjects(target, std::map<std::string, int>{{"b", 5}, {"c", 6}});

@@ -12,37 +12,15 @@
 namespace game_engine {
 namespace {
 
-std::string demangled(const std::type_info& type) {
+std::string demangled(const char* mangled) {
     int status = 0;
-    char* plain = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && plain != nullptr ? plain : type.name();
-    std::free(plain); // NOLINT(cppcoreguidelines-no-malloc): the demangler hands back malloc'd text
-    return name;
+    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                            &std::free);
+    return status == 0 && plain ? std::string(plain.get()) : std::string(mangled);
 }
 
-std::map<std::string, ClassTable::Entry, std::less<>>& table() {
-    static std::map<std::string, ClassTable::Entry, std::less<>> entries = [] {
-        std::map<std::string, ClassTable::Entry, std::less<>> start;
-        const auto put = [&start](Class type, std::optional<Class> base) {
-            start.emplace(type.name, ClassTable::Entry{type, std::move(base), nullptr});
-        };
-        put(Class::of<runtime::DisplayObject>(), std::nullopt);
-        put(Class::of<runtime::Clip>(), Class::of<runtime::DisplayObject>());
-        put(Class::of<runtime::Stage>(), Class::of<runtime::DisplayObject>());
-        put(Class::of<runtime::Loader>(), Class::of<runtime::DisplayObject>());
-        start.at(Class::of<runtime::DisplayObject>().name).make = [] {
-            return std::make_shared<runtime::DisplayObject>();
-        };
-        return start;
-    }();
-    return entries;
-}
-
-} // namespace
-
-std::string qualifiedClassName(const std::type_info& type) {
-    std::string full = demangled(type);
-    // The last "::" outside template arguments parts the namespaces from the class's own name.
+/// "a::b::C" becomes "a.b::C"; template arguments keep their own colons.
+std::string fromNamespaces(const std::string& full) {
     int depth = 0;
     std::string::size_type last = std::string::npos;
     for (std::string::size_type at = 0; at < full.size(); ++at) {
@@ -55,26 +33,69 @@ std::string qualifiedClassName(const std::type_info& type) {
     }
     if (last == std::string::npos)
         return full;
-    std::string package;
-    for (std::string::size_type at = 0; at < last; ++at) {
-        if (full.compare(at, 2, "::") == 0) {
-            package += '.';
-            ++at;
-        } else {
-            package += full[at];
-        }
+    std::string package = full.substr(0, last);
+    for (auto at = package.find("::"); at != std::string::npos; at = package.find("::", at))
+        package.replace(at, 2, ".");
+    return package + full.substr(last);
+}
+
+struct Table {
+    std::map<std::type_index, ClassTable::Entry> byType;
+    std::map<std::string, std::type_index, std::less<>> byName;
+
+    void add(ClassTable::Entry entry) {
+        if (const auto old = byType.find(entry.type); old != byType.end())
+            byName.erase(old->second.name);
+        if (const auto named = byName.find(entry.name); named != byName.end())
+            byType.erase(named->second);
+        byName.insert_or_assign(entry.name, entry.type);
+        const std::type_index type = entry.type;
+        byType.insert_or_assign(type, std::move(entry));
     }
-    return package + "::" + full.substr(last + 2);
+};
+
+Table& table() {
+    static Table known = [] {
+        Table start;
+        const std::type_index display = typeid(runtime::DisplayObject);
+        start.add({display, "runtime.display::DisplayObject", std::nullopt,
+                   [] { return std::make_shared<runtime::DisplayObject>(); }});
+        start.add({typeid(runtime::Clip), "runtime.display::Clip", display, nullptr});
+        start.add({typeid(runtime::Stage), "runtime.display::Stage", display, nullptr});
+        start.add({typeid(runtime::Loader), "runtime.display::Loader", display, nullptr});
+        return start;
+    }();
+    return known;
+}
+
+} // namespace
+
+std::string qualifiedClassName(std::type_index type) {
+    if (const ClassTable::Entry* entry = ClassTable::find(type))
+        return entry->name;
+    return fromNamespaces(demangled(type.name()));
+}
+
+std::string Class::name() const {
+    return libraryClass.empty() ? qualifiedClassName(type) : libraryClass;
 }
 
 void ClassTable::add(Entry entry) {
-    std::string name = entry.type.name;
-    table().insert_or_assign(std::move(name), std::move(entry));
+    if (entry.name.empty())
+        entry.name = fromNamespaces(demangled(entry.type.name()));
+    table().add(std::move(entry));
 }
 
 const ClassTable::Entry* ClassTable::find(std::string_view name) {
-    const auto found = table().find(name);
-    return found == table().end() ? nullptr : &found->second;
+    const Table& known = table();
+    const auto found = known.byName.find(name);
+    return found == known.byName.end() ? nullptr : &known.byType.at(found->second);
+}
+
+const ClassTable::Entry* ClassTable::find(std::type_index type) {
+    const Table& known = table();
+    const auto found = known.byType.find(type);
+    return found == known.byType.end() ? nullptr : &found->second;
 }
 
 } // namespace game_engine

@@ -5,26 +5,27 @@ namespace {
 
 /// The class that the type derives from, by the table; a clip made from a library class alone derives from `Clip`.
 std::optional<Class> baseOf(const Class& type) {
-    if (const ClassTable::Entry* entry = ClassTable::find(type.name))
-        return entry->base;
-    if (type.type == typeid(runtime::Clip))
+    if (!type.libraryClass.empty())
         return Class::of<runtime::Clip>();
-    return std::nullopt;
+    const ClassTable::Entry* entry = ClassTable::find(type.type);
+    if (entry == nullptr || !entry->base)
+        return std::nullopt;
+    return Class{*entry->base, {}};
 }
 
-std::shared_ptr<runtime::DisplayObject> build(std::string_view name) {
-    const ClassTable::Entry* entry = ClassTable::find(name);
+std::shared_ptr<runtime::DisplayObject> build(const ClassTable::Entry* entry) {
     return entry != nullptr && entry->make ? entry->make() : nullptr;
 }
 
 } // namespace
 
 std::shared_ptr<runtime::DisplayObject> sameInstance(const runtime::DisplayObject& object) {
-    return build(getClass(object).name);
+    const Class type = getClass(object);
+    return type.libraryClass.empty() ? build(ClassTable::find(type.type)) : nullptr;
 }
 
 std::shared_ptr<runtime::DisplayObject> creatObjectByClassName(std::string_view name) {
-    return build(name);
+    return build(ClassTable::find(name));
 }
 
 bool testClassExtendsClass(const Class& type, const Class& base) {

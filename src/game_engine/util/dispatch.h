@@ -109,10 +109,10 @@ template <class T>
 Class getClass(const T& object) {
     if constexpr (std::is_polymorphic_v<T>) {
         const auto* clip = dynamic_cast<const runtime::Clip*>(&object);
-        if (clip != nullptr && typeid(object) == typeid(runtime::Clip) && !clip->className().empty())
+        if (clip != nullptr && typeid(object) == typeid(runtime::Clip))
             return {typeid(runtime::Clip), clip->className()};
     }
-    return {typeid(object), qualifiedClassName(typeid(object))};
+    return {typeid(object), {}};
 }
 
 /// A new object of the object's class, built without arguments; nothing when its class is not in the

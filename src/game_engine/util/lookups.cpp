@@ -88,7 +88,7 @@ void traceChildrenTypeName(runtime::Application& debug, const runtime::DisplayOb
     debug.debug("NumChildren: " + std::to_string(container.childCount()));
     for (std::size_t index = 0; index < container.childCount(); ++index) {
         const runtime::DisplayObject& child = *container.childAt(index);
-        debug.debug("Child[ " + std::to_string(index) + " ]: " + getClass(child).name + " " + child.name());
+        debug.debug("Child[ " + std::to_string(index) + " ]: " + getClass(child).name() + " " + child.name());
     }
     debug.debug(rule);
 }
