@@ -15,8 +15,9 @@
 
 namespace game_engine::Util {
 
-// Arrays, maps and text. Arrays are vectors; the plain objects and dictionaries of loose code are maps. Where the
-// loose form compared a number and its text as equal, typed arrays hold one kind of element and compare with ==.
+// Arrays, maps and text. Arrays are vectors, and plain objects and dictionaries are maps. An array holds one kind of
+// element and compares with ==, so that a number and its text, which an untyped array would count as equal, never
+// meet in one.
 
 namespace detail {
 
@@ -71,9 +72,8 @@ bool isPresent(const T& value, const std::vector<T>& array) {
     return std::ranges::find(array, value) != array.end();
 }
 
-/// True unless the value is a text or a list with something in it, seen through optionals and pointers. As in loose
-/// code, where only texts and arrays have a length, a number (0 or not), a flag, a function, an object and a map
-/// all count as empty.
+/// True unless the value is a text or a list with something in it, seen through optionals and pointers. Only texts
+/// and lists have a length here: a number (0 or not), a flag, a function, an object and a map all count as empty.
 template <class T>
 bool isEmpty(const T& value) {
     if constexpr (detail::IsOptional<T>::value) {

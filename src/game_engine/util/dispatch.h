@@ -150,7 +150,7 @@ int checkType(const V& value) {
 /// of several kinds each with its own function, or any nesting of lists of them; a value that matches a class is
 /// never walked, even when it is a list.
 ///
-/// The loose form's extra arguments, picked per index and dropped when falsy, have no counterpart: each function
+/// Extra arguments picked by the index of the class and left out when falsy have no typed counterpart: each function
 /// carries what it needs beside the value, bound by its caller.
 template <class... Classes, class V, class... Functions>
 void applyFunc(V&& value, const Functions&... functions) {
