@@ -4,7 +4,7 @@ using namespace game_engine;
 using namespace game_engine::util_testing;
 using runtime::Clip;
 using runtime::DisplayObject;
-using runtime::testing::Stand;
+using namespace runtime::testing;
 using ::testing::ElementsAre;
 
 namespace {
@@ -66,6 +66,24 @@ TEST_F(UtilLookups, ALeadingSlashStartsFromTheStageForAnObjectOnIt) {
     EXPECT_EQ(&Util::getRoot(*dust), &stand.player().stage());
     const std::string fromTop = "/" + stand.main().name() + "/root/panel";
     EXPECT_EQ(Util::getDisplayObjectByPath(*dust, fromTop), panel.get());
+}
+
+TEST(UtilLookupsInTimelines, NamesAndPathsSeeThroughTheUnnamedPartsOfATimeline) {
+    Stand stand{{{.className = "Main", .placements = {nested("", 1)}},
+                 {.placements = {nested("arrMc", 2)}},
+                 {.className = "Panel", .placements = {area("hitEc1", {0, 0, 5, 5})}}},
+                [] {
+                    runtime::ClassRegistry classes;
+                    classes.movie("Main").add<Panel>("Panel");
+                    return classes;
+                }()};
+    Clip& main = stand.main();
+    DisplayObject* hit = Util::getDisplayObjectByPath(main, "arrMc/hitEc1");
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name(), "hitEc1");
+    EXPECT_EQ(Util::getDisplayObjectByPath(*hit, "../.."), &main) << "the unnamed part is passed over";
+    EXPECT_EQ(Util::getDisplayObjectByPath(*hit, "../../arrMc/hitEc1"), hit);
+    EXPECT_TRUE(Util::hasChildNameType<Panel>(main, "arrMc"));
 }
 
 TEST_F(UtilLookups, AncestorsAndTheChildHoldingADescendant) {

@@ -45,12 +45,11 @@ runtime::DisplayObject* getDisplayObjectByPath(runtime::DisplayObject& start, st
         const auto cut = path.find('/');
         const std::string_view piece = path.substr(0, cut);
         if (piece == "..") {
-            at = at->parent();
+            do
+                at = at->parent();
+            while (at != nullptr && at->seenThrough());
         } else if (piece != ".") {
-            const auto children = at->children();
-            const auto named =
-                std::ranges::find_if(children, [&](const auto& child) { return child->name() == piece; });
-            at = named == children.end() ? nullptr : named->get();
+            at = at->find(piece);
         }
         if (cut == std::string_view::npos)
             break;

@@ -28,7 +28,8 @@ runtime::DisplayObject* findChildContaining(const runtime::DisplayObject& ancest
 /// The top of the object's parent chain: the stage for an object on it, the object itself when it has no parent.
 runtime::DisplayObject& getRoot(runtime::DisplayObject& object);
 /// Follows a path of instance names joined by "/", where ".." is the parent and "." stays; a leading "/" starts at
-/// the root given or, without one, at the top of the chain. Nothing once a step leads nowhere.
+/// the root given or, without one, at the top of the chain. Nothing once a step leads nowhere. The steps are those
+/// that code sees: a name is looked up as `find` looks it up, and ".." passes over the unnamed parts of a timeline.
 runtime::DisplayObject* getDisplayObjectByPath(runtime::DisplayObject& start, std::string_view path,
                                                runtime::DisplayObject* root = nullptr);
 
@@ -72,12 +73,11 @@ std::vector<runtime::Clip*> getChildrenByName(const runtime::DisplayObject& cont
 std::vector<runtime::DisplayObject*> getChildrenByNameRec(const runtime::DisplayObject& container,
                                                           std::string_view name, bool contains = false);
 
-/// Whether the container has a direct child of that name, and it is of the class.
+/// Whether the container has a child of that name, as `find` looks it up, and it is of the class.
 template <class C>
 bool hasChildNameType(const runtime::DisplayObject& container, std::string_view name) {
-    const auto named =
-        std::ranges::find_if(container.children(), [&](const auto& child) { return child->name() == name; });
-    return named != container.children().end() && isInstance<C>(**named);
+    const runtime::DisplayObject* named = container.find(name);
+    return named != nullptr && isInstance<C>(*named);
 }
 
 namespace detail {
