@@ -44,6 +44,7 @@ TEST(UtilNumbers, SignAndClamp) {
     EXPECT_EQ(Util::clamp(-1, 0, 10), 0);
     EXPECT_EQ(Util::clamp(11, 0, 10), 10);
     EXPECT_EQ(Util::clamp(4, 0, 10), 4);
+    EXPECT_DOUBLE_EQ(Util::clamp(0.5, 0, 1), 0.5);
 }
 
 TEST(UtilEasing, EachCurveRunsFromItsStartToItsEnd) {

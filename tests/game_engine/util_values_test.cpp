@@ -73,6 +73,7 @@ TEST(UtilValues, ArrayChores) {
     EXPECT_THAT(a, ElementsAre(1, 3));
     EXPECT_TRUE(Util::isPresent(3, a));
     EXPECT_FALSE(Util::isPresent(9, a));
+    EXPECT_TRUE(Util::isPresent("moon", std::vector<std::string>{"sun", "moon"}));
     EXPECT_EQ(Util::lastElemArray(copy), 9);
     EXPECT_EQ(Util::lastElemArray(std::vector<int>()), std::nullopt);
     Util::initArrayWithValue(copy, 7);

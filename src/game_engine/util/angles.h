@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <numbers>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace game_engine::Util {
@@ -17,11 +18,13 @@ inline constexpr double PI2 = 2 * std::numbers::pi;
 std::int32_t sign(double number);
 
 /// Low when the value is below it, else high when the value is above that; low is tested first.
-template <class T>
-T clamp(T value, T low, T high) {
+template <class T, class Low, class High>
+std::common_type_t<T, Low, High> clamp(T value, Low low, High high) {
     if (value < low)
         return low;
-    return value > high ? high : value;
+    if (value > high)
+        return high;
+    return value;
 }
 
 /// The angle equal to the target modulo 360 that lies within 180 of the current one; a difference of exactly 180 is

@@ -67,8 +67,9 @@ void initArrayWithValue(std::vector<T>& array, const T& value) {
 /// low, low + 1, ..., high; empty when high is below low.
 std::vector<std::int32_t> getRangeInt(std::int32_t low, std::int32_t high);
 
-template <class T>
-bool isPresent(const T& value, const std::vector<T>& array) {
+template <class T, class Element>
+requires std::equality_comparable_with<const T&, const Element&>
+bool isPresent(const T& value, const std::vector<Element>& array) {
     return std::ranges::find(array, value) != array.end();
 }
 
