@@ -7,7 +7,7 @@
 namespace game_engine {
 namespace {
 
-const bool named = ClassNames::add<Network>("Network");
+const bool named = nameClass<Network, Object>("Network");
 
 } // namespace
 

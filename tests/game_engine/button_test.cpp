@@ -164,7 +164,7 @@ TEST(Buttons, ASmartButtonOutsideAUnitEndsTheGame) {
     stand.button<SmartButton>("Smart");
     EXPECT_EQ(stand.console->lines.front(),
               ">>> Error [Type: Design] [Code: 107] Object of type game_engine.buttons.smart::SmartButton has an "
-              "invalid location. Parent info [ type : runtime.display::Clip , name :  ].");
+              "invalid location. Parent info [ type : Main , name :  ].");
     EXPECT_EQ(stand.console->exits, std::vector<int>{1});
 }
 

@@ -36,10 +36,10 @@ TEST(ErrorSentence, ChildLookupsNameTheContainerTheChildAndTheFrame) {
         EXPECT_EQ(error.msg(), row.sentence);
         EXPECT_EQ(error.msg(), row.sentence) << "a second read gives the same";
     }
-    const ErrorNoChildNamedType typed(Described::of(room), "door", ClassNames::of<Entity>(), true, false);
+    const ErrorNoChildNamedType typed(Described::of(room), "door", qualifiedClassName(typeid(Entity)), true, false);
     EXPECT_EQ(typed.msg(), R"(>>> Error [Type: Design] [Code: 102] Object named "room" expects a child named "door" )"
                            R"(and with type "game_engine.entity::Entity".)");
-    const ErrorNoChildType byType(Described::of(room), ClassNames::of<Entity>(), false, false);
+    const ErrorNoChildType byType(Described::of(room), qualifiedClassName(typeid(Entity)), false, false);
     EXPECT_EQ(byType.msg(), R"(>>> Error [Type: Design] [Code: 101] Object of type "game_engine.entity::Entity" )"
                             R"(expects a child with type "game_engine.entity::Entity".)");
 }
@@ -55,7 +55,7 @@ TEST(ErrorSentence, ClassErrorsAndTemplatesRead) {
     EXPECT_EQ(ErrorParamDependency(Described::of(Entity()), "game_name", "save_name").msg(),
               ">>> Error [Type: Internal] [Code: 5] Object of type game_engine.entity::Entity expects a set "
               "parameter game_name prior to setting the parameter save_name.");
-    EXPECT_EQ(ClassNames::of<runtime::Clip>(), "runtime.display::Clip");
+    EXPECT_EQ(qualifiedClassName(typeid(runtime::Clip)), "runtime.display::Clip");
 }
 
 TEST(MarkerReplacer, FillsMarkersInTurnAndLeavesTheRest) {

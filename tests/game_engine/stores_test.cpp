@@ -1,5 +1,6 @@
 #include "game_engine/global/dictionary_tree.h"
 #include "game_engine/global/memory.h"
+#include "game_engine/util/classes.h"
 #include "stand.h"
 
 namespace game_engine {
@@ -85,6 +86,8 @@ TEST(NameParts, IdsAndTags) {
 class Shelf : public Entity {};
 
 TEST(ContainerLookup, ByNameNumberPrefixAndClass) {
+    // A class looked up by its name is one that the class table knows, with its base.
+    ClassTable::add<Shelf, Entity>();
     Stand stand;
     auto& shelf = stand.placed<Shelf>();
     for (const char* name : {"star_1", "star_2", "star_4", "btn_a", "btn_a_1", "btn_ab", "btn"}) {

@@ -6,7 +6,7 @@
 namespace game_engine {
 namespace {
 
-const bool named = ClassNames::add<Animation>("game_engine.util::Animation");
+const bool named = nameClass<Animation, Entity>("game_engine.util::Animation");
 
 template <class Each>
 void forChildClips(runtime::DisplayObject& clip, Each each) {

@@ -5,7 +5,7 @@
 namespace game_engine {
 namespace {
 
-const bool named = ClassNames::add<Body>("game_engine.body::Body");
+const bool named = nameClass<Body, Entity>("game_engine.body::Body");
 
 } // namespace
 

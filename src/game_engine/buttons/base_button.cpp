@@ -5,8 +5,8 @@
 namespace game_engine {
 namespace {
 
-const bool named = ClassNames::add<BaseButton>("game_engine.buttons::BaseButton") &&
-                   ClassNames::add<MovieButton>("game_engine.buttons::MovieButton");
+const bool named = nameClass<BaseButton, Item>("game_engine.buttons::BaseButton") &&
+                   nameClass<MovieButton, BaseButton>("game_engine.buttons::MovieButton");
 
 } // namespace
 

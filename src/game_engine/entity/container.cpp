@@ -11,7 +11,7 @@
 namespace game_engine {
 namespace {
 
-const bool named = ClassNames::add<Container>("game_engine.entity::Container");
+const bool named = nameClass<Container, Object>("game_engine.entity::Container");
 
 } // namespace
 
@@ -86,11 +86,13 @@ bool Container::replaceChildByName(std::string_view name, const std::shared_ptr<
 }
 
 runtime::Clip* Container::getChildByType(std::string_view className) const {
-    const ClassNames::Entry* entry = ClassNames::find(className);
-    if (entry == nullptr)
+    const ClassTable::Entry* entry = ClassTable::find(className);
+    const Class wanted{entry != nullptr ? entry->type : typeid(void), {}};
+    if (entry == nullptr || !Util::testClassExtendsClass(wanted, Class::of<runtime::Clip>()))
         return nullptr;
     for (const auto& child : owner().children())
-        if (auto* clip = dynamic_cast<runtime::Clip*>(child.get()); clip != nullptr && entry->isInstance(*clip))
+        if (auto* clip = dynamic_cast<runtime::Clip*>(child.get());
+            clip != nullptr && Util::testClassExtendsClass(Util::getClass(*clip), wanted))
             return clip;
     return nullptr;
 }

@@ -13,8 +13,8 @@
 namespace game_engine {
 namespace {
 
-const bool named = ClassNames::add<Entity>("game_engine.entity::Entity") &&
-                   ClassNames::add<ZonedEntity>("game_engine.entity::ZonedEntity");
+const bool named = nameClass<Entity, runtime::Clip>("game_engine.entity::Entity") &&
+                   nameClass<ZonedEntity, Entity>("game_engine.entity::ZonedEntity");
 
 bool sameTick(const CallbackInfo& filed, std::uint32_t tick) {
     const auto* number = std::get_if<std::int64_t>(&filed);

@@ -22,8 +22,8 @@ public:
         }
         T* typed = dynamic_cast<T*>(child);
         if (typed == nullptr)
-            fail(container, ErrorNoChildNamedType(Described::of(container), std::string(name), ClassNames::of<T>(),
-                                                  name_flag, frame_flag));
+            fail(container, ErrorNoChildNamedType(Described::of(container), std::string(name),
+                                                  qualifiedClassName(typeid(T)), name_flag, frame_flag));
         return typed;
     }
 
@@ -33,7 +33,8 @@ public:
         for (const auto& child : container.children())
             if (auto* typed = dynamic_cast<T*>(child.get()))
                 return typed;
-        fail(container, ErrorNoChildType(Described::of(container), ClassNames::of<T>(), name_flag, frame_flag));
+        fail(container,
+             ErrorNoChildType(Described::of(container), qualifiedClassName(typeid(T)), name_flag, frame_flag));
         return nullptr;
     }
 

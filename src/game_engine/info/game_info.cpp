@@ -12,8 +12,8 @@
 namespace game_engine {
 namespace {
 
-const bool named = ClassNames::add<GameInfo>("game_engine.info::GameInfo") &&
-                   ClassNames::add<PlatformInfo>("game_engine.info::PlatformInfo");
+const bool named = nameClass<GameInfo, Object>("game_engine.info::GameInfo") &&
+                   nameClass<PlatformInfo, Object>("game_engine.info::PlatformInfo");
 
 } // namespace
 

@@ -9,7 +9,7 @@
 namespace game_engine {
 namespace {
 
-const bool named = ClassNames::add<Item>("game_engine.items::Item");
+const bool named = nameClass<Item, Entity>("game_engine.items::Item");
 
 } // namespace
 

@@ -5,7 +5,7 @@
 namespace game_engine {
 namespace {
 
-const bool named = ClassNames::add<SoundLoader>("game_engine.sound::SoundLoader");
+const bool named = nameClass<SoundLoader, Entity>("game_engine.sound::SoundLoader");
 
 } // namespace
 

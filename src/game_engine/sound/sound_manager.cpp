@@ -5,7 +5,7 @@
 namespace game_engine {
 namespace {
 
-const bool named = ClassNames::add<SoundManager>("game_engine.sound::SoundManager");
+const bool named = nameClass<SoundManager, Object>("game_engine.sound::SoundManager");
 
 void stopReplaced(std::shared_ptr<ExtSound>& slot) {
     if (slot)

@@ -9,7 +9,7 @@
 namespace game_engine {
 namespace {
 
-const bool named = ClassNames::add<Unit>("game_engine.units::Unit");
+const bool named = nameClass<Unit, ZonedEntity>("game_engine.units::Unit");
 
 } // namespace
 

@@ -9,11 +9,11 @@
 namespace game_engine {
 namespace {
 
-const bool named = ClassNames::add<SmartButton>("game_engine.buttons.smart::SmartButton") &&
-                   ClassNames::add<LogoButton>("game_engine.buttons.smart::LogoButton") &&
-                   ClassNames::add<BackButton>("game_engine.buttons.smart::BackButton") &&
-                   ClassNames::add<NextButton>("game_engine.buttons.smart::NextButton") &&
-                   ClassNames::add<ReplayButton>("game_engine.buttons.smart::ReplayButton");
+const bool named = nameClass<SmartButton, MovieButton>("game_engine.buttons.smart::SmartButton") &&
+                   nameClass<LogoButton, SmartButton>("game_engine.buttons.smart::LogoButton") &&
+                   nameClass<BackButton, SmartButton>("game_engine.buttons.smart::BackButton") &&
+                   nameClass<NextButton, SmartButton>("game_engine.buttons.smart::NextButton") &&
+                   nameClass<ReplayButton, SmartButton>("game_engine.buttons.smart::ReplayButton");
 
 } // namespace
 

@@ -19,7 +19,7 @@ struct Described {
 
     template <class T>
     static Described of(const T& object) {
-        Described described{.className = ClassNames::of(object)};
+        Described described{.className = Util::getClass(object).name()};
         if constexpr (std::is_base_of_v<runtime::DisplayObject, T>) {
             described.instanceName = object.name();
             if (const auto* clip = dynamic_cast<const runtime::Clip*>(&object))

@@ -83,7 +83,8 @@ ErrorInvalidLocation::ErrorInvalidLocation(const runtime::DisplayObject& object)
     const runtime::DisplayObject* parent = object.parent();
     error_msg = MarkerReplacer().replace(
         "Object of type % has an invalid location. Parent info [ type : % , name : % ]",
-        {ClassNames::of(object), parent ? ClassNames::of(*parent) : std::string(), parent ? parent->name() : ""});
+        {Util::getClass(object).name(), parent ? Util::getClass(*parent).name() : std::string(),
+         parent ? parent->name() : ""});
 }
 
 } // namespace game_engine
