@@ -174,6 +174,23 @@ TEST(Body, ItTakesTheOtherBodysPlaceInsideAnEntity) {
     EXPECT_EQ(other->parent(), loose.get());
 }
 
+class Girl : public Body {};
+
+TEST(Body, AClonePutsItsClipsOnTheSameFrames) {
+    runtime::ClassRegistry registry;
+    registry.movie("Main").add<Body>("Look").add<Girl>("Girl");
+    Stand stand({{.className = "Look", .placements = {testing::nested("dress_item", 1)}},
+                 {.className = "Dress", .frameCount = 5},
+                 {.className = "Girl", .placements = {testing::nested("dress_item", 1)}}},
+                std::move(registry));
+    auto look = stand.clip<Body>("Look");
+    look->child<runtime::Clip>("dress_item").gotoAndStop(4);
+    const auto copy = look->clone();
+    EXPECT_EQ(copy->parent(), nullptr);
+    EXPECT_EQ(copy->child<runtime::Clip>("dress_item").frame(), 4);
+    EXPECT_EQ(stand.clip<Girl>("Girl")->clone()->childCount(), 0U) << "a derived body gives a plain one";
+}
+
 TEST(Body, AStateKeepsItsBodiesApartFromItsData) {
     Stand stand;
     auto state = std::make_shared<GameState>("closet");

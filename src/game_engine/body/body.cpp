@@ -1,6 +1,7 @@
 #include "game_engine/body/body.h"
 
 #include "game_engine/main/class_names.h"
+#include "game_engine/util/placement.h"
 
 namespace game_engine {
 namespace {
@@ -46,6 +47,17 @@ std::vector<runtime::DisplayObject*> Body::getElementsByName(std::string_view te
         if (child->name().find(text) != std::string::npos)
             found.push_back(child.get());
     return found;
+}
+
+std::shared_ptr<Body> Body::clone() const {
+    auto copy = std::make_shared<Body>();
+    if (movie() != nullptr && typeid(*this) == typeid(Body))
+        copy->bind(definition(), movie()->shared_from_this());
+    else if (movie() != nullptr)
+        copy->joinMovie(movie()->shared_from_this());
+    copy->build();
+    Util::clone(*this, *copy);
+    return copy;
 }
 
 void Body::replaceBody(Body& other) {

@@ -22,6 +22,9 @@ public:
     std::vector<runtime::Clip*> getItems() const;
     /// Takes the other body's place, pose and depth, when the other stands in an entity.
     void replaceBody(Body& other);
+    /// A new body of the same clip, not in the tree, its clips on this body's frames; for a class derived from
+    /// `Body`, a plain body with nothing copied.
+    std::shared_ptr<Body> clone() const;
 
 protected:
     static constexpr const char* NAME_SEP = "_";

@@ -3,6 +3,7 @@
 #include "game_engine/entity/entity.h"
 #include "game_engine/error/error_handler.h"
 #include "game_engine/main/text_tools.h"
+#include "game_engine/util/placement.h"
 
 #include <algorithm>
 #include <charconv>
@@ -50,6 +51,11 @@ void Container::makeInvisible(const std::vector<runtime::Clip*>& clips) {
         clip->stop();
         clip->hide();
     }
+}
+
+void Container::addBoundingBox(const std::vector<runtime::Clip*>& clips, double alpha, std::uint32_t colour) {
+    for (runtime::Clip* clip : clips)
+        Util::applyBoundingBox(*clip, alpha, colour);
 }
 
 const runtime::DisplayObject& Container::owner() const {

@@ -34,6 +34,9 @@ public:
     }
     static void makeVisible(const std::vector<runtime::Clip*>& clips, bool with_play = false);
     static void makeInvisible(const std::vector<runtime::Clip*>& clips);
+    /// An invisible hit box over each clip, or one of that alpha and colour.
+    static void addBoundingBox(const std::vector<runtime::Clip*>& clips, double alpha = 0,
+                               std::uint32_t colour = 0xFF0000);
 
     template <class T>
     std::size_t getNumChildrenType() const {

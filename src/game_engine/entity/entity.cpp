@@ -3,6 +3,7 @@
 #include "game_engine/events/events.h"
 #include "game_engine/global/memory.h"
 #include "game_engine/main/class_names.h"
+#include "game_engine/util/placement.h"
 
 #include "runtime/display/stage.h"
 #include "runtime/movie.h"
@@ -158,11 +159,11 @@ void Entity::remove(bool stopTimeline, bool keepAware) {
         stop();
     if (!keepAware)
         setAware(false);
-    removeFromParent();
+    Util::remove(this);
 }
 
 void Entity::setPos(runtime::Point point) {
-    moveTo(point);
+    Util::setPos(*this, point);
 }
 
 void Entity::setRot(double degrees) {

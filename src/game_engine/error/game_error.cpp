@@ -2,16 +2,14 @@
 
 #include "game_engine/warnings/debug_output.h"
 
-#include <thread>
+#include "game_engine/util/time.h"
 
 namespace game_engine {
 
 void GameError::throwError(const runtime::Movie& movie, const ErrorMessage& error) {
     debugLine(movie, error.msg());
     debugLine(movie, EXIT_MESSAGE);
-    // The wait holds the thread on the wall clock: the runtime's own clock stands still while game code runs, so a
-    // wait on it would never end.
-    std::this_thread::sleep_for(EXIT_DELAY);
+    Util::sleep(static_cast<std::int32_t>(EXIT_DELAY.count()));
     movie.services().application->exit(EXIT_CODE);
 }
 

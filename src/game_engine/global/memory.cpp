@@ -1,6 +1,7 @@
 #include "game_engine/global/memory.h"
 
-#include <cmath>
+#include "game_engine/util/random.h"
+
 #include <string_view>
 
 namespace game_engine {
@@ -19,7 +20,7 @@ std::string Memory::registerId(runtime::Movie& movie) {
     do {
         id.clear();
         for (std::size_t i = 0; i < ID_SIZE; ++i)
-            id += alphabet[static_cast<std::size_t>(std::floor(movie.random() * alphabet.size()))];
+            id += alphabet[static_cast<std::size_t>(Util::randomRangeInt(movie, 0, alphabet.size() - 1))];
     } while (store_.contains(id));
     store_[id];
     return id;

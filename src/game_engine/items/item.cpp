@@ -3,6 +3,7 @@
 #include "game_engine/items/functionalities/item_functionality.h"
 
 #include "game_engine/main/class_names.h"
+#include "game_engine/util/placement.h"
 
 #include <algorithm>
 
@@ -73,10 +74,9 @@ void Item::deActivateAllFunctionalities() {
 }
 
 void Item::applyBoundingBox() {
-    // The box is the item's own child, so it is measured in the item's own units: in its parent's units, a scaled
-    // item would have its scale applied to it twice.
-    const runtime::Rect covered = bounds(*this);
-    addChild(std::make_shared<runtime::DisplayObject>(runtime::Fill{.box = covered, .colour = 0x00FF0000}));
+    // Measured in the item's own units, since the box is its child: in its parent's units, a scaled item would have
+    // its scale applied to it twice.
+    Util::applyBoundingBox(*this, 0, 0xFF0000);
 }
 
 } // namespace game_engine

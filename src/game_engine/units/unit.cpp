@@ -5,6 +5,7 @@
 #include "game_engine/main/class_names.h"
 #include "game_engine/network.h"
 #include "game_engine/sound/sound_manager.h"
+#include "game_engine/util/lookups.h"
 
 namespace game_engine {
 namespace {
@@ -14,10 +15,8 @@ const bool named = nameClass<Unit, ZonedEntity>("game_engine.units::Unit");
 } // namespace
 
 GameData* Entity::getUnitGameData() {
-    for (runtime::DisplayObject* at = this; at != nullptr && at->parent() != nullptr; at = at->parent())
-        if (auto* unit = dynamic_cast<Unit*>(at))
-            return unit->game_data().get();
-    return nullptr;
+    const Unit* unit = Util::getParentByType<Unit>(*this);
+    return unit != nullptr ? unit->game_data().get() : nullptr;
 }
 
 void Unit::setDefaults() {

@@ -5,6 +5,7 @@
 #include "game_engine/main/class_names.h"
 #include "game_engine/network.h"
 #include "game_engine/units/unit.h"
+#include "game_engine/util/lookups.h"
 
 namespace game_engine {
 namespace {
@@ -29,10 +30,7 @@ void SmartButton::clicked(Item& /*item*/, runtime::Event& /*event*/) {
 
 void SmartButton::create() {
     MovieButton::create();
-    Unit* unit = nullptr;
-    for (runtime::DisplayObject* above = parent(); above != nullptr && above->parent() != nullptr && !unit;
-         above = above->parent())
-        unit = dynamic_cast<Unit*>(above);
+    Unit* unit = parent() != nullptr ? Util::getParentByType<Unit>(*parent()) : nullptr;
     if (unit == nullptr) {
         GameError::throwError(*movie(), ErrorInvalidLocation(*this));
         return;
