@@ -178,6 +178,8 @@ TEST_F(Game, APlaythroughByPointer) {
     EXPECT_EQ(screens().label(), "title") << "the next button waits for the entrance to end";
 
     wait(500ms);
+    EXPECT_EQ(stand.main().child<Title>("title").child<LogoButton>("logo_button").behaviour().zone(), "title")
+        << "the logo learnt the zone of the screen that it stands in";
     tap(logo);
     EXPECT_EQ(stand.pages->opened.size(), 1U) << "the logo opens the portal once a click";
     EXPECT_THAT(stand.pages->opened.front(), ::testing::EndsWith("&utm_content=simple|logo_button"));
