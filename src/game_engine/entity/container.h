@@ -14,7 +14,7 @@ class Entity;
 
 /// An entity's lookups among its children: by instance name, by the parts of names, and by class. Names are read
 /// as parts joined by "_": a part that is a whole number is an id, and some parts are tags that switch on a
-/// behaviour. A class is the template argument, or a qualified class name where the text allows one.
+/// behaviour. A class is the template argument, or, for `getChildByType`, a qualified class name.
 class Container {
 public:
     explicit Container(Entity& owner) : owner_(owner) {}
