@@ -234,6 +234,27 @@ TEST(EntityTimeline, AChangeOfFrameBringsAChildrenPassOneTickLater) {
     EXPECT_EQ(std::ranges::count(diary->calls, "children"), 2);
 }
 
+TEST(EntityChildren, PointerTagsTurnPressesOffAtEachChildrenPass) {
+    Stand stand;
+    auto& panel = stand.placed<Entity>();
+    const auto named = [](const char* name) {
+        auto object = std::make_shared<runtime::Clip>();
+        object->setName(name);
+        return object;
+    };
+    auto shelf = named("shelf_mcf");
+    auto label = named("label_mef");
+    auto plain = named("mefless");
+    panel.addChild(shelf);
+    shelf->addChild(label);
+    panel.addChild(plain);
+    stand.ticks(1);
+    EXPECT_FALSE(shelf->pointerChildren());
+    EXPECT_TRUE(shelf->pointerEnabled());
+    EXPECT_FALSE(label->pointerEnabled()) << "inside a tagged container too";
+    EXPECT_TRUE(plain->pointerEnabled());
+}
+
 class Zone : public ZonedEntity {
 public:
     explicit Zone(std::optional<std::string> zone) { game_zone = std::move(zone); }

@@ -1,5 +1,6 @@
 #include "game_engine/entity/entity.h"
 
+#include "game_engine/entity/auto_mouse_event_disable.h"
 #include "game_engine/events/events.h"
 #include "game_engine/global/memory.h"
 #include "game_engine/main/class_names.h"
@@ -297,17 +298,8 @@ void Entity::ensureDestroyed() {
 }
 
 void Entity::triggerChildrenCreated() {
-    // Pointer tags of the names below: "mef" turns an object's own presses off, "mcf" those of its children.
-    const std::function<void(runtime::DisplayObject&)> tags = [&](runtime::DisplayObject& under) {
-        for (const auto& child : under.children()) {
-            if (Container::hasTag(*child, "mef"))
-                child->setPointerEnabled(false);
-            if (Container::hasTag(*child, "mcf"))
-                child->setPointerChildren(false);
-            tags(*child);
-        }
-    };
-    tags(*this);
+    // Bitmaps are always drawn smoothed in this runtime, so the pass has no smoothing step of its own.
+    AutoMouseEventDisable(*this).activate();
     childrenCreated();
     for (Entity* child : container.getChildrenByType<Entity>())
         child->siblingsCreated();
