@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/display/display_object.h"
+
+namespace game_engine::Util {
+
+// Small event chores.
+//
+// The runtime's listeners are held by the object they listen on and go with it, so none keeps an object alive that
+// would otherwise be gone: a listener "held weakly" is a plain one here.
+//
+// The runtime has no stop at once: an event stopped by a listener goes on to the other listeners of the same object
+// and to no other object. So `killEvent` ends an event's travel through the tree, and the guard of
+// `stopInvisibleEnterFrame`, which runs ahead of the object's own tick listeners, marks a tick off the stage as
+// stopped for those that look at `Event::stopped()`.
+
+/// Puts `checkInvisibleEnterFrame` on the object's ticks ahead of every ordinary listener.
+void stopInvisibleEnterFrame(runtime::DisplayObject& object);
+void resumeInvisibleEnterFrame(runtime::DisplayObject& object);
+/// Stops a tick whose target is off the stage.
+void checkInvisibleEnterFrame(runtime::Event& event);
+void killEvent(runtime::Event& event);
+/// Listens at the target phase, at priority 0.
+void addWeakEventListener(runtime::DisplayObject& source, runtime::EventType type, runtime::Handler listener);
+
+} // namespace game_engine::Util
