@@ -283,8 +283,8 @@ TEST_P(OneChildPlaythrough, EachLaterLevelsMenuButtonInMidStepLeavesNoToolOrHand
     ASSERT_NO_FATAL_FAILURE(playTheCareLevel());
     ASSERT_NO_FATAL_FAILURE(tapWhenArmed("nextBut"));
     const std::string chooser = settledStats();
-    const auto leave = [&](const std::string& button) {
-        EXPECT_NE(frame("dragMc"), 1);
+    const auto leave = [&](const std::string& button, bool toolInHand = true) {
+        EXPECT_EQ(frame("dragMc") != 1, toolInHand);
         ASSERT_NO_FATAL_FAILURE(tapWhenArmed(button));
         ASSERT_EQ(label(), "selectionpage");
         EXPECT_EQ(say("get movie.dragMc"), "null");
@@ -305,7 +305,7 @@ TEST_P(OneChildPlaythrough, EachLaterLevelsMenuButtonInMidStepLeavesNoToolOrHand
     pointer("press", *zone);
     pointer("release", *zone);
     ASSERT_NO_FATAL_FAILURE(leave("menuBtn"));
-    // The accessories level, with an item in hand.
+    // The accessories level, with a category open and an item just taken and let go of.
     ASSERT_NO_FATAL_FAILURE(braid(1));
     ASSERT_NO_FATAL_FAILURE(openCategory(1));
     ASSERT_TRUE(waitFor([&] { return spot("aa1").has_value(); }));
@@ -313,7 +313,9 @@ TEST_P(OneChildPlaythrough, EachLaterLevelsMenuButtonInMidStepLeavesNoToolOrHand
     const auto item = spot("aa1");
     moveTo(*item);
     pointer("press", *item);
-    ASSERT_NO_FATAL_FAILURE(leave("menuBtn"));
+    // Let go of away from the hair, it goes back to the panel: a finger cannot hold it and tap the menu too.
+    pointer("release", *item);
+    ASSERT_NO_FATAL_FAILURE(leave("menuBtn", false));
     // The finishing level, once its first tool is lit.
     ASSERT_NO_FATAL_FAILURE(braid(1));
     ASSERT_NO_FATAL_FAILURE(decorate(1));

@@ -175,6 +175,9 @@ void SalonPlayer::trace(const std::string& guide) {
     const auto start = spot(guide + ".arrowhit1", false);
     const auto end = spot(guide + ".arrowhit4", false);
     ASSERT_TRUE(start && end) << guide;
+    // A tool dragged from its icon is let go of first: the stroke is a press of its own.
+    if (down_)
+        pointer("release", at_);
     moveTo(*start);
     pointer("press", *start);
     moveTo(*end, 12);
