@@ -1,7 +1,5 @@
 #include "one_child_salon/care_level.h"
 
-#include "runtime/movie.h"
-
 namespace one_child_salon {
 
 using namespace salon;
@@ -9,25 +7,19 @@ using namespace salon;
 namespace {
 
 constexpr Duration bubbleTime = 2700ms;
-// Where the panels stand: the rub panels drop in from above the screen, the single slot comes in on the right.
-constexpr double panelsWait = -500;
-constexpr double hintShown = 112;
-constexpr double barShown = 26;
+// The rub panels drop in from above the screen; the single slot comes in on the right.
+constexpr salon::PanelDrop rubPanels{.hintY = 112, .barY = 26, .awayY = -500};
 constexpr double slotIn = 730;
 constexpr double slotOut = 1000;
 constexpr double bannerWaits = 1000;
 constexpr double bannerShown = 674;
-
-void riseTo(runtime::DisplayObject& object, double y) {
-    object.movie()->tween(
-        object, {.property = runtime::Property::y, .to = y, .duration = 1s, .ease = runtime::Ease::strongOut});
-}
 
 } // namespace
 
 CareLevel::CareLevel(Shell& shell, std::function<void()> done)
     : ToolLevel(shell, "level1", sounds::kit), done_(std::move(done)) {
     clearOnDrop(arrMc);
+    useRubPanels({.bar = "loadMc", .hint = "hintMc", .drop = rubPanels});
     towelAndSpray();
     rubAndCut();
     oilAndMix();
@@ -40,8 +32,8 @@ CareLevel::CareLevel(Shell& shell, std::function<void()> done)
 }
 
 void CareLevel::enter() {
-    part("loadMc").setY(panelsWait);
-    part("hintMc").setY(panelsWait);
+    part("loadMc").setY(rubPanels.awayY);
+    part("hintMc").setY(rubPanels.awayY);
     stroke.reset();
     part("finalMc1").setX(bannerWaits);
     bubbleAway();
@@ -60,20 +52,6 @@ void CareLevel::enter() {
 void CareLevel::bubbleThen(int picture, std::string_view next) {
     openBubble("dreamMc", picture);
     after(bubbleTime, next);
-}
-
-void CareLevel::panelsIn(int hint, int bar) {
-    auto& hintMc = part("hintMc");
-    hintMc.gotoAndStop(hint);
-    riseTo(hintMc, hintShown);
-    auto& loadMc = part("loadMc");
-    loadMc.gotoAndStop(bar);
-    riseTo(loadMc, barShown);
-}
-
-void CareLevel::panelsAway() {
-    riseTo(part("hintMc"), panelsWait);
-    riseTo(part("loadMc"), panelsWait);
 }
 
 void CareLevel::clockIn(int clock) {
@@ -98,7 +76,7 @@ void CareLevel::handOver(int tool) {
 
 void CareLevel::finishRub(Icon* icon) {
     cursor.release();
-    panelsAway();
+    hideRubPanels();
     if (icon != nullptr)
         icon->putBack();
 }
@@ -198,7 +176,7 @@ void CareLevel::mixOnAndCover() {
     });
     step("funBB23", [this] {
         handOver(mixInHand);
-        panelsIn(3, 4);
+        showRubPanels(3, 4);
     });
     step("funBB24", [this] {
         finishRub(nullptr);
@@ -249,7 +227,7 @@ void CareLevel::washing() {
     step("funBB33", [this] {
         shampoo.putBack();
         handOver(latherInHand);
-        panelsIn(5, 6);
+        showRubPanels(5, 6);
     });
     step("funBB34", [this] {
         finishRub(nullptr);
@@ -316,12 +294,12 @@ void CareLevel::pressRules() {
     onPress(pick(sprayer, 2, sprayerInHand, [this] { part("circleMc").gotoAndStop(2); }));
     onPress(pick(hairRub, 2, hairRubInHand, [this] {
         play(sounds::bubblesound);
-        panelsIn(1, 2);
+        showRubPanels(1, 2);
     }));
     onPress(pick(scissors, 2, scissorsInHand, [this] { part("dragarr2").gotoAndStop(firstCut); }));
     onPress(pick(oil, 2, oilInHand, [this] {
         play(sounds::bubblesound);
-        panelsIn(2, 3);
+        showRubPanels(2, 3);
     }));
     // The mixing bowl opens the panel over the dimmed scene.
     onPress([this](const runtime::Event& event) {
@@ -368,7 +346,7 @@ void CareLevel::pressRules() {
     onPress(pick(shower, 2, showerInHand, [this] {
         play(sounds::showersound1);
         play(sounds::bubblesound);
-        panelsIn(4, 5);
+        showRubPanels(4, 5);
     }));
     onPress(pick(shampoo, 2, shampooInHand, [this] { arrMc.show(shampooPlace); }));
     onPress(pressZone(arrMc, rinseToStart, "hitMc10", [this] {
@@ -376,23 +354,23 @@ void CareLevel::pressRules() {
         play(sounds::showersound1);
         cursor.take(rinseInHand);
         play(sounds::bubblesound);
-        panelsIn(6, 7);
+        showRubPanels(6, 7);
         arrMc.clear();
     }));
     onPress(pick(dryingRub, 2, dryingRubInHand, [this] {
         play(sounds::bubblesound);
-        panelsIn(7, 8);
+        showRubPanels(7, 8);
     }));
     onPress(pick(dryer, 2, dryerInHand, [this] {
         play(sounds::dryersound);
         play(sounds::bubblesound);
-        panelsIn(8, 9);
+        showRubPanels(8, 9);
     }));
     onPress(pressZone(arrMc, lastRubToStart, "hitMc11", [this] {
         hairRub.use();
         cursor.take(dryingHairRubInHand);
         play(sounds::bubblesound);
-        panelsIn(1, 2);
+        showRubPanels(1, 2);
         arrMc.clear();
     }));
     onPress(press("menuBtn", [this] { leaveLevel(); }));

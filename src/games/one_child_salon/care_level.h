@@ -78,9 +78,6 @@ private:
     /// A thought bubble of what comes next, closed by the step after it.
     void bubbleThen(int picture, std::string_view next);
     void bubbleAway() { part("dreamMc").gotoAndStop("end"); }
-    /// The hint and the progress bar of a rub come in on their frames, and go away when it is done.
-    void panelsIn(int hint, int bar);
-    void panelsAway();
     /// A wait clock comes in on its frame and runs by itself; its end calls the next step.
     void clockIn(int clock);
     void clockOut();

@@ -340,12 +340,33 @@ void ToolLevel::beginRub(const Rub& rub) {
     if (rub.loop)
         play(*rub.loop);
     play(sounds_.rub);
+    showRubPanels(rub.hint, rub.bar);
+}
+
+void ToolLevel::showRubPanels(int hint, int bar) {
+    runtime::Clip& barClip = part(rubPanels_.bar);
+    barClip.gotoAndStop(bar);
+    runtime::Clip& hintClip = part(rubPanels_.hint);
+    hintClip.gotoAndStop(hint);
+    if (const auto& drop = rubPanels_.drop) {
+        tweenTo(hintClip, runtime::Property::y, drop->hintY, rubPanels_.time);
+        tweenTo(barClip, runtime::Property::y, drop->barY, rubPanels_.time);
+        return;
+    }
+    flyIn(barClip, right, rubPanels_.time);
+    zoomIn(hintClip, rubPanels_.time);
+}
+
+void ToolLevel::hideRubPanels() {
     runtime::Clip& bar = part(rubPanels_.bar);
-    bar.gotoAndStop(rub.bar);
-    flyIn(bar, right, rubPanels_.time);
     runtime::Clip& hint = part(rubPanels_.hint);
-    hint.gotoAndStop(rub.hint);
-    zoomIn(hint, rubPanels_.time);
+    if (const auto& drop = rubPanels_.drop) {
+        tweenTo(hint, runtime::Property::y, drop->awayY, rubPanels_.time);
+        tweenTo(bar, runtime::Property::y, drop->awayY, rubPanels_.time);
+        return;
+    }
+    flyOut(bar, right, rubPanels_.time);
+    zoomOut(hint, rubPanels_.time);
 }
 
 void ToolLevel::endRub(const Rub& rub) {
@@ -358,8 +379,7 @@ void ToolLevel::endRub(const Rub& rub) {
     if (!rub.icon.empty())
         part(rub.icon).gotoAndStop(1);
     play(sounds_.rub);
-    flyOut(part(rubPanels_.bar), right, rubPanels_.time);
-    zoomOut(part(rubPanels_.hint), rubPanels_.time);
+    hideRubPanels();
 }
 
 void ToolLevel::openBubble(std::string_view bubble, int frame, int wish) {

@@ -101,11 +101,20 @@ struct Rub {
     std::optional<Effect> loop;
 };
 
+/// Rub panels that drop in from above the screen to their heights, and go back up to wait.
+struct PanelDrop {
+    double hintY = 0;
+    double barY = 0;
+    double awayY = -500;
+};
+
 /// The panels that come in with a rub tool: a progress bar whose frame is the rub, and a hint of how to do it.
 struct RubPanels {
     std::string_view bar;
     std::string_view hint;
     Duration time = 1s;
+    /// How they come: dropped in, or else the bar flies in from the right and the hint zooms in.
+    std::optional<PanelDrop> drop;
 };
 
 /// Whether a press rule asks for the empty hand.
@@ -236,6 +245,9 @@ protected:
     void mark(std::string_view target);
     /// The rub tool is in hand: its loop, its bar and its hint come in.
     void beginRub(const Rub& rub);
+    /// The bar and the hint come in on their frames, or leave, without a sound.
+    void showRubPanels(int hint, int bar);
+    void hideRubPanels();
     /// The rub is done: the tool goes back to its icon and the panels leave.
     void endRub(const Rub& rub);
 

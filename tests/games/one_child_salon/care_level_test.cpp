@@ -126,6 +126,11 @@ TEST_F(CareLevel, CountsEachMoveOverTheTargetOnceAndNoneOffItOrPastTheLimit) {
     ASSERT_TRUE(waitFor([&] { return frameOf("toolM3") == 2; }));
     pick("toolM3");
     stand.player().pointerUp(pointer);
+    stand.wait(1100);
+    EXPECT_EQ(stand.part("hintMc").y(), 112) << "the hint drops in, on the hair rub's frame";
+    EXPECT_EQ(stand.part("loadMc").y(), 26);
+    EXPECT_EQ(frameOf("hintMc"), 1);
+    EXPECT_EQ(frameOf("loadMc"), 2);
     moveTo("HairM1");
     const int before = frameOf("HairM1");
     EXPECT_EQ(frameOf("dragMc.kk"), 2);
@@ -142,6 +147,9 @@ TEST_F(CareLevel, CountsEachMoveOverTheTargetOnceAndNoneOffItOrPastTheLimit) {
     EXPECT_EQ(cursor(), 1) << "the limit puts the tool down";
     moveTo(pointer + Point{1, 0}, 1);
     EXPECT_EQ(frameOf("HairM1"), 200);
+    stand.wait(1100);
+    EXPECT_EQ(stand.part("hintMc").y(), -500) << "the rub's panels go back up";
+    EXPECT_EQ(stand.part("loadMc").y(), -500);
 }
 
 TEST_F(CareLevel, TheSprayerCountsOnlyOnTheSpotShownAndComesBackAfterEachSpray) {

@@ -82,7 +82,7 @@ TEST_F(Shell, TheLevelChoiceStartsTheLevelMusicAndTheCareLevelsMenuButtonTheMenu
     EXPECT_FALSE(playing("bg2"));
 }
 
-TEST_F(Shell, TheFinalPageShowsTheStoredStyleAndAccessoriesAndSavesThePortraitAlone) {
+TEST_F(Shell, TheFinalPageShowsTheStoredStyleAndAccessoriesAndSavesAndPrintsThePortrait) {
     salon().state().hairNum = 3;
     salon().state().chNum = {2, 7, 7, 5, 7, 1};
     stand.shell().go("finalPage");
@@ -99,6 +99,11 @@ TEST_F(Shell, TheFinalPageShowsTheStoredStyleAndAccessoriesAndSavesThePortraitAl
     EXPECT_THAT(stand.recorder->saved, ::testing::ElementsAre("Tinselmoor.jpg"));
     ASSERT_EQ(stand.recorder->drawn.size(), 1U);
     EXPECT_EQ(stand.recorder->drawn.front().first, (Size{800, 480}));
+    tap("printBut");
+    EXPECT_EQ(stand.recorder->pagesSent, 0) << "a declined print dialog prints nothing";
+    stand.recorder->page = Size{595, 842};
+    tap("printBut");
+    EXPECT_EQ(stand.recorder->pagesSent, 1);
     tap("replayBut");
     EXPECT_EQ(salon().label(), "startPage");
     EXPECT_EQ(salon().state().LevelNum, 0);
