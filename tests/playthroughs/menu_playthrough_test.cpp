@@ -15,58 +15,10 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-/// The movie file's text with another main class.
-std::string withMainClass(std::string movie, const std::string& mainClass) {
-    const std::string attribute = "main=\"";
-    const std::size_t start = movie.find(attribute) + attribute.size();
-    return movie.replace(start, movie.find('"', start) - start, mainClass);
-}
-
-/// The app's own menu, with each game's icon in front of a plain board, baked once for all the playthroughs of a
-/// run and removed after it. Each game folder keeps its movie file and icon, and shows the board in place of its
-/// game.
-class BakedPackage {
-public:
-    BakedPackage() {
-        const fs::path source = fs::path(LARKSPIRE_SOURCE_DIR) / "content";
-        fs::remove_all(work_);
-        fs::create_directories(work_ / "content");
-        fs::copy(source / "launcher", work_ / "content/launcher", fs::copy_options::recursive);
-        for (const auto& folder : fs::directory_iterator(source)) {
-            const std::string movie = read(folder.path() / "movie.xml");
-            if (movie.find("image_main/") == std::string::npos)
-                continue;
-            const fs::path game = work_ / "content" / folder.path().filename();
-            fs::copy(fs::path(LARKSPIRE_SOURCE_DIR) / "tests/playthroughs/board", game, fs::copy_options::recursive);
-            fs::copy_file(folder.path() / "art/icon.svg", game / "art/icon.svg");
-            std::ofstream(game / "movie.xml") << withMainClass(movie, "Board");
-        }
-        // The font library keeps caches to the end of a tool's run, which a leak check would count against bake.
-        const std::string bake = "ASAN_OPTIONS=detect_leaks=0 " + std::string(LARKSPIRE_BAKE) + " " +
-                                 (work_ / "content").string() + " " + folder().string() + " " +
-                                 (work_ / "cache").string();
-        EXPECT_EQ(std::system(bake.c_str()), 0) << bake;
-    }
-    ~BakedPackage() { fs::remove_all(work_); }
-    BakedPackage(const BakedPackage&) = delete;
-    BakedPackage& operator=(const BakedPackage&) = delete;
-
-    fs::path folder() const { return work_ / "package"; }
-
-private:
-    fs::path work_ = fs::temp_directory_path() / ("menu_playthrough-" + std::to_string(getpid()));
-};
-
+/// The app's own menu, with each game's icon in front of a plain board, as the build baked it. Each game folder
+/// keeps its movie file and icon, and shows the board in place of its game.
 fs::path bakedPackage() {
-    static const BakedPackage package;
-    return package.folder();
+    return LARKSPIRE_BOARD_PACKAGE;
 }
 
 /// The app's classes, and the board's: it slowly widens its star, listens to the stage, and takes the star off
