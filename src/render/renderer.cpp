@@ -47,6 +47,7 @@ struct Seen {
     runtime::Content content;
     std::vector<runtime::Filter> filters;
     double brightness = 0;
+    bool smoothing = false;
     const DisplayObject* mask = nullptr;
     std::vector<const DisplayObject*> children;
     /// The pixels that it and all below it covered.
@@ -54,8 +55,8 @@ struct Seen {
 
     bool looksAsBefore(const DisplayObject& now, const Matrix& nowToDevice) const {
         return toDevice == nowToDevice && alpha == now.alpha() && visible == now.visible() && isMask == now.isMask() &&
-               brightness == now.brightness() && mask == now.mask() && filters == now.filters() &&
-               sameContent(content, now.content()) && sameChildren(now);
+               brightness == now.brightness() && smoothing == now.smoothing() && mask == now.mask() &&
+               filters == now.filters() && sameContent(content, now.content()) && sameChildren(now);
     }
 
     bool sameChildren(const DisplayObject& now) const {
@@ -146,6 +147,7 @@ struct Renderer::Impl {
                    object.content(),
                    object.filters(),
                    object.brightness(),
+                   object.smoothing(),
                    object.mask(),
                    {},
                    covered};

@@ -141,7 +141,7 @@ void TreePainter::paintContent(QPainter& painter, const DisplayObject& object, c
     } else if (const auto* bitmap = std::get_if<runtime::BitmapPtr>(&content); bitmap && *bitmap) {
         painter.save();
         painter.setTransform(qtTransform(toDevice));
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, object.smoothing());
         painter.setOpacity(alpha);
         painter.drawImage(0, 0, imageOver(**bitmap));
         painter.restore();

@@ -255,6 +255,28 @@ TEST(EntityChildren, PointerTagsTurnPressesOffAtEachChildrenPass) {
     EXPECT_TRUE(plain->pointerEnabled());
 }
 
+TEST(EntityChildren, EveryBitmapInsideIsSmoothedAtTheChildrenPass) {
+    Stand stand;
+    auto& panel = stand.placed<Entity>();
+    const auto bitmap = [] {
+        return std::make_shared<runtime::DisplayObject>(std::make_shared<const runtime::Bitmap>(
+            runtime::Bitmap{{2, 2}, std::vector<std::uint32_t>(4, 0xFF000000)}));
+    };
+    auto shelf = std::make_shared<runtime::Clip>();
+    auto nested = bitmap();
+    auto direct = bitmap();
+    auto plain = std::make_shared<runtime::DisplayObject>();
+    panel.addChild(shelf);
+    shelf->addChild(nested);
+    panel.addChild(direct);
+    panel.addChild(plain);
+    EXPECT_FALSE(nested->smoothing()) << "a new bitmap shows its pixels";
+    stand.ticks(1);
+    EXPECT_TRUE(nested->smoothing()) << "inside a container too";
+    EXPECT_TRUE(direct->smoothing());
+    EXPECT_FALSE(plain->smoothing()) << "only bitmaps";
+}
+
 class Zone : public ZonedEntity {
 public:
     explicit Zone(std::optional<std::string> zone) { game_zone = std::move(zone); }

@@ -153,6 +153,18 @@ TEST_F(RendererTest, DrawsBitmapsMadeAtRunTimeOneUnitAPixel) {
     expectColours({{12, 15, red}, {27, 15, blue}, {32, 15, white}});
 }
 
+TEST_F(RendererTest, BlendsAScaledBitmapsPixelsOnlyWhenItIsSmoothed) {
+    auto bitmap = std::make_shared<runtime::Bitmap>(runtime::Bitmap{{2, 1}, {red, blue}});
+    auto shown = std::make_shared<DisplayObject>(runtime::BitmapPtr(bitmap));
+    shown->moveTo({10, 10});
+    shown->setScale(10);
+    root->addChild(shown);
+    expectColours({{19, 15, red}, {20, 15, blue}});
+    shown->setSmoothing(true);
+    const Colour between = colourAt(painted(), 20, 15);
+    EXPECT_FALSE(near(between, red) || near(between, blue)) << std::hex << between;
+}
+
 TEST_F(RendererTest, DecodesPngPicturesAndDrawsNothingForBadOnes) {
     QImage image(4, 4, QImage::Format_ARGB32);
     image.fill(QColor(0, 255, 0));

@@ -1,6 +1,7 @@
 #include "game_engine/entity/entity.h"
 
 #include "game_engine/entity/auto_mouse_event_disable.h"
+#include "game_engine/entity/bitmap_smooth.h"
 #include "game_engine/events/events.h"
 #include "game_engine/global/memory.h"
 #include "game_engine/main/class_names.h"
@@ -298,7 +299,7 @@ void Entity::ensureDestroyed() {
 }
 
 void Entity::triggerChildrenCreated() {
-    // Bitmaps are always drawn smoothed in this runtime, so the pass has no smoothing step of its own.
+    BitmapSmooth(*this).activate();
     AutoMouseEventDisable(*this).activate();
     childrenCreated();
     for (Entity* child : container.getChildrenByType<Entity>())

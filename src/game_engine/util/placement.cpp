@@ -168,6 +168,7 @@ std::shared_ptr<runtime::DisplayObject> createBitmapClone(const runtime::Display
             bitmap = std::move(drawn);
     auto clone = std::make_shared<runtime::DisplayObject>(std::make_shared<const runtime::Bitmap>(std::move(bitmap)));
     clone->setScale(enlargement);
+    clone->setSmoothing(true);
     const runtime::Point half{size.width * enlargement / 2, size.height * enlargement / 2};
     clone->moveTo(atCorner ? position : position - half);
     return clone;

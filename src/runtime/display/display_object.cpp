@@ -171,6 +171,13 @@ void DisplayObject::setFilters(std::vector<Filter> filters) {
     touch();
 }
 
+void DisplayObject::setSmoothing(bool smoothing) {
+    if (smoothing_ == smoothing)
+        return;
+    smoothing_ = smoothing;
+    touch();
+}
+
 void DisplayObject::setBrightness(double brightness) {
     if (brightness_ == brightness)
         return;

@@ -131,6 +131,10 @@ public:
     /// A hint that the object and all inside it change seldom, so that a renderer may keep them as one bitmap.
     bool cached() const { return cached_; }
     void setCached(bool cached) { cached_ = cached; }
+    /// Whether a bitmap's pixels are blended when it is drawn scaled or turned, rather than shown as blocks. Off for
+    /// a new object; pictures and lettering are drawn smoothed whatever it says.
+    bool smoothing() const { return smoothing_; }
+    void setSmoothing(bool smoothing);
 
     /// Shows this object only where the mask has ink. The mask is not drawn itself.
     DisplayObject* mask() const { return mask_.get(); }
@@ -261,6 +265,7 @@ private:
     std::vector<Filter> filters_;
     double brightness_ = 0;
     bool cached_ = false;
+    bool smoothing_ = false;
     Ref<DisplayObject> mask_;
     int maskedCount_ = 0;
     std::vector<std::shared_ptr<DisplayObject>> children_;
