@@ -1,6 +1,7 @@
 #include "mall_dress_up/classes.h"
 
 #include "mall_dress_up/mall.h"
+#include "mall_dress_up/music_button.h"
 #include "mall_dress_up/screens.h"
 #include "mall_dress_up/timeline.h"
 
@@ -15,6 +16,7 @@ void registerClasses(runtime::ClassRegistry& classes) {
     scope.add<Prize>("Prize");
     scope.add<MallDressup>("MallDressup");
     scope.add<MallDressup2>("MallDressup2");
+    scope.add<playPauseButton_139>("playPauseButton_139");
 }
 
 } // namespace mall_dress_up

@@ -4,7 +4,7 @@
 
 namespace mall_dress_up {
 
-/// The mall game's main timeline, its screens and its malls.
+/// The mall game's main timeline, its screens, its malls and its music button.
 void registerClasses(runtime::ClassRegistry& classes);
 
 } // namespace mall_dress_up

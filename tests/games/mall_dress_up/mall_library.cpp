@@ -61,7 +61,7 @@ struct Builder {
 
 } // namespace
 
-std::vector<ClipDefinition> mallLibrary() {
+std::vector<ClipDefinition> mallLibrary(bool musicButton) {
     Builder build;
     const std::size_t title =
         build.define({.className = "Titlescreen", .placements = {build.part("play_button", {400, 300})}});
@@ -89,6 +89,11 @@ std::vector<ClipDefinition> mallLibrary() {
                            clip("char_mc", build.girl(false), {11, 11}, {200, 300}),
                            clip("char2_mc", build.girl(false), {11, 11}, {500, 300}), build.part("next", {700, 500})}};
     main.placements.back().spans = {{11, 11}};
+    if (musicButton) {
+        const std::size_t button =
+            build.square(1, "playPauseButton_139", {build.part("pauseit", {0, 0}), build.part("playit", {0, 0})});
+        build.clips.front().placements.push_back(clip("soundButton", button, {4, 11}, {760, 0}));
+    }
     return std::move(build.clips);
 }
 
@@ -102,7 +107,7 @@ ClassRegistry mallClasses() {
 
 } // namespace
 
-MallGame::MallGame() : stand(mallLibrary(), mallClasses(), {"BuySound", "Music"}) {}
+MallGame::MallGame(bool musicButton) : stand(mallLibrary(musicButton), mallClasses(), {"BuySound", "Music"}) {}
 
 DisplayObject& MallGame::at(std::string_view path) {
     DisplayObject* object = &game();

@@ -15,12 +15,13 @@ inline constexpr int holderFrames = 14;
 
 /// A small mall game of squares: every screen, both malls with a few items on their first two pages, and the end
 /// screen, laid out so that no two things that take presses overlap.
-std::vector<ClipDefinition> mallLibrary();
+/// With `musicButton`, the music button stands on every screen from the title to the end.
+std::vector<ClipDefinition> mallLibrary(bool musicButton = false);
 
 /// The mall game of `mallLibrary()`, played by taps.
 class MallGame : public ::testing::Test {
 protected:
-    MallGame();
+    explicit MallGame(bool musicButton = false);
 
     MallGameTimeline& game() { return dynamic_cast<MallGameTimeline&>(*stand.player().movie()->main()); }
     Data& data() { return game().data(); }
