@@ -3,6 +3,7 @@
 #include "app/settings.h"
 
 #include "launcher/launcher.h"
+#include "mall_dress_up/classes.h"
 #include "two_child_salon/classes.h"
 
 namespace app {
@@ -13,6 +14,7 @@ runtime::ClassRegistry appClasses(std::shared_ptr<runtime::AdService> ads) {
                                {.ads = {.banner = std::string(settings::bannerUnit),
                                         .interstitial = std::string(settings::interstitialUnit)}});
     two_child_salon::registerClasses(classes);
+    mall_dress_up::registerClasses(classes);
     return classes;
 }
 
