@@ -14,7 +14,10 @@ runtime::ClassRegistry appClasses(std::shared_ptr<runtime::AdService> ads) {
                                {.ads = {.banner = std::string(settings::bannerUnit),
                                         .interstitial = std::string(settings::interstitialUnit)}});
     two_child_salon::registerClasses(classes);
-    mall_dress_up::registerClasses(classes);
+    mall_dress_up::registerClasses(classes, {.tekumo = std::string(settings::portalAddress),
+                                             .dravik = std::string(settings::portalAddress),
+                                             .saffrel = std::string(settings::portalAddress),
+                                             .nimbrel = std::string(settings::portalAddress)});
     return classes;
 }
 

@@ -1,6 +1,7 @@
 #include "mall_library.h"
 
 #include "mall_dress_up/classes.h"
+#include "mall_dress_up/preloader.h"
 
 namespace mall_dress_up::testing {
 namespace {
@@ -79,16 +80,45 @@ std::vector<ClipDefinition> mallLibrary(bool musicButton) {
     const std::size_t clothes =
         build.mall("MallDressup2", {"dress_3", "top_4", "bottom_5", "top_14", "dress_9"}, -1000);
     const std::size_t star = build.define({.frameCount = 10});
+    // The loading screen and the house advert, before the title.
+    const std::size_t bar = build.square(LoadingBar::ended, "loadingcopy6_83");
+    const std::size_t preloader =
+        build.define({.className = "Preloader_Vex_6",
+                      .placements = {clip("loadingBar", bar, {1, 10000}, {400, 500}), build.part("spin", {400, 200}),
+                                     build.part("playButton", {300, 100}), build.part("moreButton", {500, 300}),
+                                     area("clickZone", {600, 500, 100, 60}), build.part("logo", {100, 300})}});
+    const std::size_t advert = build.define({.className = "AdsScreen", .placements = {build.part("adsPlace", {0, 0})}});
+    // Links on the title, and the panel of more games, which comes to rest on its frame 107.
+    std::vector<Placement> links{clip("title", title, {4, 4})};
+    double x = 40;
+    for (const char* link : {"Layer7copy3_126", "MoClip49copy5_148", "Layer19_674", "Symbol64_71"}) {
+        links.push_back(clip(link, build.square(1, link), {4, 4}, {x, 40}));
+        x += 60;
+    }
+    links.push_back(clip("Symbol67copy2_2",
+                         build.define({.className = "Symbol67copy2_2", .placements = {build.part("logo", {0, 0})}}),
+                         {4, 4}, {x, 40}));
+    std::vector<Placement> buttons;
+    for (int button = 1; button <= 6; ++button)
+        buttons.push_back(build.part("button" + std::to_string(button), {40.0 + button * 60, 0}));
+    links.push_back(clip(
+        "panel",
+        build.define(
+            {.className = "animatiebutoane_11", .frameCount = 120, .stops = {120}, .placements = std::move(buttons)}),
+        {4, 4}, {0, 560}));
     ClipDefinition& main = build.clips.front();
     main = {.className = "MallGameTimeline",
             .frameCount = 12,
             .labels = {{"TS", 4}, {"LS", 6}, {"shop", 7}, {"END", 11}},
-            .placements = {clip("title", title, {4, 4}), clip("select", select, {6, 6}), clip("shops", shops, {7, 7}),
+            .placements = {clip("preloader", preloader, {1, 1}), clip("ads", advert, {2, 2}),
+                           clip("select", select, {6, 6}), clip("shops", shops, {7, 7}),
                            clip("mall", accessories, {8, 8}), clip("mall", clothes, {9, 9}),
                            clip("star_anim", build.define({.placements = {clip("", star), clip("", star)}}), {8, 9}),
                            clip("char_mc", build.girl(false), {11, 11}, {200, 300}),
                            clip("char2_mc", build.girl(false), {11, 11}, {500, 300}), build.part("next", {700, 500})}};
     main.placements.back().spans = {{11, 11}};
+    main.placements.insert(main.placements.end(), std::make_move_iterator(links.begin()),
+                           std::make_move_iterator(links.end()));
     if (musicButton) {
         const std::size_t button =
             build.square(1, "playPauseButton_139", {build.part("pauseit", {0, 0}), build.part("playit", {0, 0})});
@@ -101,13 +131,42 @@ namespace {
 
 ClassRegistry mallClasses() {
     ClassRegistry classes;
-    registerClasses(classes);
+    registerClasses(classes, testPortal());
     return classes;
 }
 
 } // namespace
 
-MallGame::MallGame(bool musicButton) : stand(mallLibrary(musicButton), mallClasses(), {"BuySound", "Music"}) {}
+Portal testPortal() {
+    return {.tekumo = "https://tekumo.test/",
+            .dravik = "https://dravik.test/",
+            .saffrel = "https://saffrel.test/",
+            .nimbrel = "https://nimbrel.test/",
+            .thumbnails = {"11", "12", "13", "14"},
+            .advertGame = "game-id",
+            .advertPublisher = "publisher-id"};
+}
+
+MallStand::MallStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::shared_ptr<Http> http) {
+    Services services;
+    services.application = recorder;
+    services.audio = recorder;
+    services.imaging = recorder;
+    services.browser = network;
+    services.http = http ? std::move(http) : network;
+    services.webPictures = network;
+    player_ = std::make_unique<Player>(services, std::move(classes), 3, Size{800, 600});
+    auto library = std::make_shared<Library>();
+    library->mainClass = clips.front().className;
+    library->clips = std::move(clips);
+    for (std::string name : {"BuySound", "Music", "Bing", "Bell"})
+        library->sounds.push_back(
+            std::make_shared<Sound>(std::move(name), sampleRate, Bytes{}, [](const Bytes&) { return Samples{}; }));
+    player_->start(library);
+}
+
+MallGame::MallGame(bool musicButton, std::shared_ptr<Http> http)
+    : stand(mallLibrary(musicButton), mallClasses(), std::move(http)) {}
 
 DisplayObject& MallGame::at(std::string_view path) {
     DisplayObject* object = &game();

@@ -3,6 +3,7 @@
 #include "salon_stand.h"
 
 #include "mall_dress_up/data.h"
+#include "mall_dress_up/portal.h"
 #include "mall_dress_up/timeline.h"
 
 namespace mall_dress_up::testing {
@@ -13,15 +14,60 @@ using namespace salon::testing;
 /// clothes, is both what a dress covers with and what a top or bottom takes the dress off to.
 inline constexpr int holderFrames = 14;
 
-/// A small mall game of squares: every screen, both malls with a few items on their first two pages, and the end
-/// screen, laid out so that no two things that take presses overlap.
+/// A small mall game of squares: the loading screen, the house advert, every screen, both malls with a few items on
+/// their first two pages, and the end screen, with some of the portal's links, laid out so that no two things that
+/// take presses overlap.
 /// With `musicButton`, the music button stands on every screen from the title to the end.
 std::vector<ClipDefinition> mallLibrary(bool musicButton = false);
+
+/// The pages opened and the requests sent, with the answers that the test gives them.
+struct Network : Browser, Http, WebPictures {
+    std::vector<std::string> opened;
+    std::vector<std::string> sent;
+    std::vector<std::function<void(std::optional<std::string>)>> pending;
+    std::vector<std::pair<std::string, std::size_t>> fetched;
+
+    bool open(const std::string& address) override {
+        opened.push_back(address);
+        return true;
+    }
+    void send(const HttpRequest& request, const std::function<void(std::optional<std::string>)>& done) override {
+        sent.push_back(request.method + " " + request.address);
+        pending.push_back(done);
+    }
+    void fetch(const std::string& address, std::size_t largest, const std::function<void(PicturePtr)>&) override {
+        fetched.emplace_back(address, largest);
+    }
+};
+
+/// A player of a hand-made mall game with a recording device.
+class MallStand {
+public:
+    MallStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::shared_ptr<Http> http = nullptr);
+    ~MallStand() { EXPECT_EQ(recorder->faults, std::vector<std::string>{}); }
+
+    Player& player() { return *player_; }
+    void wait(int ms) { player_->advance(Duration(ms)); }
+    void tap(Point at) {
+        player_->pointerDown(at);
+        player_->pointerUp(at);
+    }
+
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    std::shared_ptr<Network> network = std::make_shared<Network>();
+
+private:
+    std::unique_ptr<Player> player_;
+};
+
+/// The portal of the tests' game.
+Portal testPortal();
 
 /// The mall game of `mallLibrary()`, played by taps.
 class MallGame : public ::testing::Test {
 protected:
-    explicit MallGame(bool musicButton = false);
+    /// With an `http`, the house advert asks it rather than the test.
+    explicit MallGame(bool musicButton = false, std::shared_ptr<Http> http = nullptr);
 
     MallGameTimeline& game() { return dynamic_cast<MallGameTimeline&>(*stand.player().movie()->main()); }
     Data& data() { return game().data(); }
@@ -39,7 +85,7 @@ protected:
     /// Tries an item on in the mall shown, and buys it.
     void buy(const std::string& item);
 
-    SalonStand stand;
+    MallStand stand;
 };
 
 } // namespace mall_dress_up::testing

@@ -118,15 +118,22 @@ TEST_F(Sounds, OnceNothingIsLeftEveryBlockIsSilent) {
         ASSERT_EQ(frame.left, 0);
 }
 
+TEST_F(Sounds, TheLoadingScreenRegistersItsChimeAsAnEffect) {
+    Sounds2& bing = registry().getSound("Bing");
+    EXPECT_EQ(bing.sound()->name(), "Bing");
+    EXPECT_FALSE(bing.type());
+    EXPECT_DOUBLE_EQ(bing.volume(), 0.4);
+}
+
 TEST_F(Sounds, ARegisteredNameKeepsItsFirstSoundAndKindAndTakesTheNewVolume) {
-    Sounds2& bing = registry().addSound(library("BuySound"), "Bing", false, 0.4);
-    Sounds2& again = registry().addSound(library("Music"), "Bing", true, 0.7);
+    Sounds2& bing = registry().addSound(library("BuySound"), "Chime", false, 0.4);
+    Sounds2& again = registry().addSound(library("Music"), "Chime", true, 0.7);
     EXPECT_EQ(&bing, &again);
     EXPECT_EQ(bing.sound()->name(), "BuySound");
     EXPECT_FALSE(bing.type());
     EXPECT_DOUBLE_EQ(bing.volume(), 0.7);
-    EXPECT_THAT(registry().names(), ElementsAre("Bing"));
-    EXPECT_EQ(&registry().getSound("Bing"), &bing);
+    EXPECT_THAT(registry().names(), ElementsAre("Bing", "Chime"));
+    EXPECT_EQ(&registry().getSound("Chime"), &bing);
 }
 
 TEST_F(Sounds, AnEffectPlaysAtItsVolumeTimesTheEffectsFactorAndAtOneWhateverTheFactor) {
@@ -146,7 +153,7 @@ TEST_F(Sounds, AnUnknownNameGivesAnEmptyWrapperWhoseStartsAreRefused) {
     EXPECT_FALSE(none.isPlaying);
     EXPECT_FALSE(none.isLoop);
     EXPECT_THAT(stand.recorder->voices, IsEmpty());
-    EXPECT_THAT(registry().names(), IsEmpty());
+    EXPECT_THAT(registry().names(), ElementsAre("Bing")) << "only the loading screen's";
 }
 
 TEST_F(Sounds, PauseKeepsThePlaceThatPlayWithResumeGoesOnFrom) {
