@@ -3,6 +3,7 @@
 #include "app/settings.h"
 
 #include "launcher/launcher.h"
+#include "mall_dress_up/classes.h"
 #include "one_child_salon/classes.h"
 #include "two_child_salon/classes.h"
 
@@ -15,6 +16,10 @@ runtime::ClassRegistry appClasses(std::shared_ptr<runtime::AdService> ads) {
                                         .interstitial = std::string(settings::interstitialUnit)}});
     two_child_salon::registerClasses(classes);
     one_child_salon::registerClasses(classes);
+    mall_dress_up::registerClasses(classes, {.tekumo = std::string(settings::portalAddress),
+                                             .dravik = std::string(settings::portalAddress),
+                                             .saffrel = std::string(settings::portalAddress),
+                                             .nimbrel = std::string(settings::portalAddress)});
     return classes;
 }
 

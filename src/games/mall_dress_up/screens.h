@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/display/clip.h"
+#include "runtime/events/event.h"
+
+namespace mall_dress_up {
+
+/// The title: play leads on to the choice of a girl.
+class Titlescreen : public runtime::Clip {
+public:
+    void handlePlay(runtime::Event& event);
+
+protected:
+    void setUp() override;
+};
+
+/// The choice of a girl, each shown as she is dressed so far; she goes shopping with 1000 to spend.
+class SelectChar : public runtime::Clip {
+public:
+    void selectChar(runtime::Event& event);
+
+protected:
+    void setUp() override;
+};
+
+/// The choice of a mall for the girl being played, with the bags of what she bought; done ends her turn.
+class MagSelect : public runtime::Clip {
+public:
+    void selectChar(runtime::Event& event);
+    void goDone(runtime::Event& event);
+
+protected:
+    void setUp() override;
+};
+
+/// A prize that shows one of its nine frames, picked at random.
+class Prize : public runtime::Clip {
+protected:
+    void setUp() override;
+};
+
+} // namespace mall_dress_up
