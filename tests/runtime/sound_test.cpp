@@ -42,6 +42,13 @@ TEST_F(Sounds, AChannelsPositionFollowsTheClockThroughItsRepeats) {
     EXPECT_EQ(player().stats().channels, 0);
 }
 
+TEST_F(Sounds, AsManyRepeatsAsAWholeNumberHoldsPlaysOnForAsLongAsItWill) {
+    const auto channel = movie().play("tune", {.repeats = std::numeric_limits<int>::max()});
+    EXPECT_EQ(stand.speaker->started.at(1).passes, std::numeric_limits<int>::max());
+    player().advance(Duration(3'600'000));
+    EXPECT_TRUE(channel->playing());
+}
+
 TEST_F(Sounds, PeaksShowTheLoudnessAtThePositionTimesTheGain) {
     const auto channel = movie().play("tune", {.mix = {.volume = 1, .pan = 0.5}});
     player().advance(Duration(300));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace runtime {
 namespace {
@@ -15,7 +16,8 @@ Duration lengthOf(const Sound& sound) {
 Channel::Channel(SoundPtr sound, PlayOptions options, const Duration& clock, std::shared_ptr<AudioOut> audio,
                  AudioOut::VoiceId voice)
     : Playback(options.mix, clock, std::move(audio), voice), sound_(std::move(sound)),
-      from_(std::clamp(options.from, Duration(0), lengthOf(*sound_))), passes_(std::max(options.repeats, 0) + 1) {
+      from_(std::clamp(options.from, Duration(0), lengthOf(*sound_))),
+      passes_(std::clamp(options.repeats, 0, std::numeric_limits<int>::max() - 1) + 1) {
     if (passLength() <= Duration(0))
         stopAt(start_);
     audio_->start(voice_, {sound_, framesIn(from_), passes_, options.mix});
