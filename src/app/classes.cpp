@@ -4,6 +4,7 @@
 
 #include "launcher/launcher.h"
 #include "one_child_salon/classes.h"
+#include "story_dress_up/classes.h"
 #include "two_child_salon/classes.h"
 
 namespace app {
@@ -15,6 +16,7 @@ runtime::ClassRegistry appClasses(std::shared_ptr<runtime::AdService> ads) {
                                         .interstitial = std::string(settings::interstitialUnit)}});
     two_child_salon::registerClasses(classes);
     one_child_salon::registerClasses(classes);
+    story_dress_up::registerClasses(classes);
     return classes;
 }
 
