@@ -7,6 +7,7 @@
 namespace story_dress_up {
 namespace {
 
+using namespace std::chrono_literals;
 using Scope = runtime::ClassRegistry::Scope;
 using Call = void (StoryDressUpTimeline::*)();
 
@@ -65,6 +66,17 @@ void sharedClips(Scope& scope) {
     stopAndCall(scope, "Lock_180", {{30, &StoryDressUpTimeline::levelAccessFun}});
 }
 
+void facialClips(Scope& scope) {
+    // Her opening bubble, once read, hands over to the brush.
+    scope.add("Speech5_209", [](runtime::Clip& clip) {
+        clip.script(34, [&clip] {
+            clip.stop();
+            auto& story = storyOf(clip);
+            clip.movie()->after(1500ms, [&story] { story.facialLevel().nextActioFun(); });
+        });
+    });
+}
+
 } // namespace
 
 void registerClasses(runtime::ClassRegistry& classes) {
@@ -73,6 +85,7 @@ void registerClasses(runtime::ClassRegistry& classes) {
     titleClips(scope);
     storyClips(scope);
     sharedClips(scope);
+    facialClips(scope);
 }
 
 } // namespace story_dress_up

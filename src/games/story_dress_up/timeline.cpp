@@ -44,6 +44,7 @@ void StoryDressUpTimeline::setUp() {
     script(title, [this] { titleScreen(); });
     script(story, [this] { storyScreen(); });
     script(princes, [this] { princeScreen(); });
+    script(facial, [this] { facial_.enter(); });
     script(thumbs, [this] { thumbsScreen(); });
     gotoAndStop(START_FRAME);
 }
@@ -107,6 +108,10 @@ void StoryDressUpTimeline::addlistFun() {
         break;
     case levels:
         unlockFun();
+        break;
+    case facial:
+        // Her bubble opens the level.
+        part("sbubble").gotoAndPlay(2);
         break;
     case thumbs:
         part("nextf").on(EventType::pointerDown, Handler(this, &StoryDressUpTimeline::nextFFun));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "story_dress_up/facial.h"
+
 #include "runtime/display/clip.h"
 #include "runtime/display/filters.h"
 #include "runtime/events/event.h"
@@ -71,6 +73,8 @@ public:
     int aniCount = 0;
     int charNo = 0;
 
+    FacialLevel& facialLevel() { return facial_; }
+
     /// A child of the screen shown, by instance names joined by dots.
     template <class T = runtime::Clip>
     T& part(std::string_view path) const {
@@ -99,6 +103,8 @@ private:
     void showSound();
     void armPrinces(bool on);
     void armLevelButton(runtime::Clip& button, bool on);
+
+    FacialLevel facial_{*this};
 };
 
 /// The story's main object, for the clips that call on it.
