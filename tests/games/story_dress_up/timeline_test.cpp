@@ -2,6 +2,7 @@
 #include "story_dress_up/timeline.h"
 
 #include "package/movie_reader.h"
+#include "package/sound_decoding.h"
 #include "runtime/player.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ struct Recorder : runtime::Application {
 runtime::LibraryPtr storyMovie() {
     std::ifstream file(STORY_MOVIE, std::ios::binary);
     const runtime::Bytes bytes{std::istreambuf_iterator<char>(file), {}};
-    return package::readMovie(bytes, [](const runtime::Bytes&) { return runtime::Samples{}; });
+    return package::readMovie(bytes, package::decodeOgg);
 }
 
 runtime::ClassRegistry storyClasses() {
@@ -56,6 +57,21 @@ TEST_F(StoryTimeline, OpensOnTheTitleWhoseChainArmsThePlayButton) {
     player.advance(6000ms);
     EXPECT_EQ(story().part("btn").frame(), 27);
     EXPECT_LT(story().part("leveluppans").y(), 0) << "the panel is up";
+}
+
+// The title's music runs silent; from the story on it is heard, and a mute and unmute keep its volume.
+TEST_F(StoryTimeline, TheMusicIsSilentOnTheTitleAndHeardFromTheStoryOn) {
+    player.advance(100ms);
+    ASSERT_TRUE(story().bgChannel && story().bgChannel->playing());
+    EXPECT_EQ(story().bgChannel->mix().volume, 0);
+    story().muteFunction();
+    story().muteFunction();
+    EXPECT_EQ(story().bgChannel->mix().volume, 0) << "unmuted on the title, still silent";
+    player.advance(6000ms);
+    changeScreen();
+    ASSERT_EQ(story().frame(), Screen::story);
+    EXPECT_TRUE(story().bgChannel->playing());
+    EXPECT_EQ(story().bgChannel->mix().volume, 0.3);
 }
 
 // Each visit of the thumbnails shows the other pair, and leads on to the ending of the prince she chose.
