@@ -5,6 +5,7 @@
 #include "launcher/launcher.h"
 #include "mall_dress_up/classes.h"
 #include "one_child_salon/classes.h"
+#include "story_dress_up/classes.h"
 #include "two_child_salon/classes.h"
 
 namespace app {
@@ -16,6 +17,7 @@ runtime::ClassRegistry appClasses(std::shared_ptr<runtime::AdService> ads) {
                                         .interstitial = std::string(settings::interstitialUnit)}});
     two_child_salon::registerClasses(classes);
     one_child_salon::registerClasses(classes);
+    story_dress_up::registerClasses(classes);
     mall_dress_up::registerClasses(classes, {.tekumo = std::string(settings::portalAddress),
                                              .dravik = std::string(settings::portalAddress),
                                              .saffrel = std::string(settings::portalAddress),

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/class_registry.h"
+
+namespace story_dress_up {
+
+/// The story dress-up game's main class and the clips whose frames drive its screens.
+void registerClasses(runtime::ClassRegistry& classes);
+
+} // namespace story_dress_up
