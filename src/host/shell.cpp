@@ -5,6 +5,7 @@
 #include "host/audio/sdl_audio_out.h"
 #include "host/browser.h"
 #include "host/frame_loop.h"
+#include "host/network.h"
 #include "host/printer.h"
 #include "host/save_dialog.h"
 #include "host/window.h"
@@ -177,6 +178,8 @@ struct Shell::Parts {
         made.saveDialog = std::make_shared<QtSaveDialog>(&window, report);
         made.printer = std::make_shared<QtPrinter>(loop, &window);
         made.browser = std::make_shared<DesktopBrowser>();
+        made.http = std::make_shared<QtHttp>();
+        made.webPictures = std::make_shared<QtWebPictures>();
         return made;
     }
 

@@ -82,6 +82,9 @@ Puppet::Puppet(const Options& options, const AppParts& parts)
     services.saveDialog = std::make_shared<RecordingSaveDialog>(log_, options.out);
     services.printer = std::make_shared<RecordingPrinter>(log_, options.out, parts.writePng);
     services.browser = std::make_shared<RecordingBrowser>(log_);
+    const auto network = std::make_shared<RecordingHttp>(log_);
+    services.http = network;
+    services.webPictures = network;
 
     ads_ = std::make_shared<RecordingAds>(log_, options.ads);
     player_ = std::make_unique<runtime::Player>(services, parts.classes(ads_), options.seed, options.size);
