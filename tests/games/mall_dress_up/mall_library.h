@@ -43,7 +43,9 @@ struct Network : Browser, Http, WebPictures {
 /// A player of a hand-made mall game with a recording device.
 class MallStand {
 public:
-    MallStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::shared_ptr<Http> http = nullptr);
+    /// The network is the test's own, unless a device's is given.
+    MallStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::shared_ptr<Http> http = nullptr,
+              std::shared_ptr<WebPictures> pictures = nullptr);
     ~MallStand() { EXPECT_EQ(recorder->faults, std::vector<std::string>{}); }
 
     Player& player() { return *player_; }
@@ -67,7 +69,10 @@ Portal testPortal();
 class MallGame : public ::testing::Test {
 protected:
     /// With an `http`, the house advert asks it rather than the test.
-    explicit MallGame(bool musicButton = false, std::shared_ptr<Http> http = nullptr);
+    explicit MallGame(bool musicButton = false, std::shared_ptr<Http> http = nullptr,
+                      std::shared_ptr<WebPictures> pictures = nullptr);
+    /// For a portal of the test's own.
+    MallGame(const mall_dress_up::Portal& portal, std::shared_ptr<Http> http, std::shared_ptr<WebPictures> pictures);
 
     MallGameTimeline& game() { return dynamic_cast<MallGameTimeline&>(*stand.player().movie()->main()); }
     Data& data() { return game().data(); }
