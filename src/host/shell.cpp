@@ -8,6 +8,7 @@
 #include "host/network.h"
 #include "host/printer.h"
 #include "host/save_dialog.h"
+#include "host/web_game_ads.h"
 #include "host/window.h"
 #include "host/window_size.h"
 #include "package/folder_package.h"
@@ -180,6 +181,7 @@ struct Shell::Parts {
         made.browser = std::make_shared<DesktopBrowser>();
         made.http = std::make_shared<QtHttp>();
         made.webPictures = std::make_shared<QtWebPictures>();
+        made.webGameAds = std::make_shared<StandInWebGameAds>(report);
         return made;
     }
 

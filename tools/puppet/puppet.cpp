@@ -1,5 +1,6 @@
 #include "puppet/puppet.h"
 
+#include "host/web_game_ads.h"
 #include "launcher/launcher.h"
 
 #include <cmath>
@@ -85,6 +86,8 @@ Puppet::Puppet(const Options& options, const AppParts& parts)
     const auto network = std::make_shared<RecordingHttp>(log_);
     services.http = network;
     services.webPictures = network;
+    services.webGameAds =
+        std::make_shared<host::StandInWebGameAds>([this](const std::string& line) { log_.add("debug " + line); });
 
     ads_ = std::make_shared<RecordingAds>(log_, options.ads);
     player_ = std::make_unique<runtime::Player>(services, parts.classes(ads_), options.seed, options.size);

@@ -9,6 +9,7 @@
 #include "runtime/services/package.h"
 #include "runtime/services/printer.h"
 #include "runtime/services/save_dialog.h"
+#include "runtime/services/web_game_ads.h"
 #include "runtime/services/web_pictures.h"
 
 namespace runtime {
@@ -26,6 +27,7 @@ struct Services {
     std::shared_ptr<AdService> ads = std::make_shared<AdService>();
     std::shared_ptr<Http> http = std::make_shared<Http>();
     std::shared_ptr<WebPictures> webPictures = std::make_shared<WebPictures>();
+    std::shared_ptr<WebGameAds> webGameAds = std::make_shared<WebGameAds>();
 };
 
 } // namespace runtime
