@@ -21,11 +21,14 @@ inline constexpr int holderFrames = 14;
 std::vector<ClipDefinition> mallLibrary(bool musicButton = false);
 
 /// The pages opened and the requests sent, with the answers that the test gives them.
-struct Network : Browser, Http, WebPictures {
+struct Network : Browser, Http, WebPictures, WebGameAds {
     std::vector<std::string> opened;
     std::vector<std::string> sent;
     std::vector<std::function<void(std::optional<std::string>)>> pending;
     std::vector<std::pair<std::string, std::size_t>> fetched;
+    /// What the web games' advert service was told.
+    std::vector<std::string> adverts;
+    Hooks hooks;
 
     bool open(const std::string& address) override {
         opened.push_back(address);
@@ -38,6 +41,12 @@ struct Network : Browser, Http, WebPictures {
     void fetch(const std::string& address, std::size_t largest, const std::function<void(PicturePtr)>&) override {
         fetched.emplace_back(address, largest);
     }
+    void start(const std::string& game, const std::string& publisher, Hooks given) override {
+        adverts.push_back("start " + game + " " + publisher);
+        hooks = std::move(given);
+    }
+    void setDebug(bool on) override { adverts.push_back(on ? "debug on" : "debug off"); }
+    void showBanner(const std::string& key) override { adverts.push_back("banner " + key); }
 };
 
 /// A player of a hand-made mall game with a recording device.
