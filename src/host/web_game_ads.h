@@ -12,7 +12,7 @@ public:
 
     explicit StandInWebGameAds(Report report) : report_(std::move(report)) {}
 
-    void start(const std::string& game, const std::string& publisher, Hooks /*hooks*/) override {
+    void start(const std::string& game, const std::string& publisher, const Hooks& /*hooks*/) override {
         started_ = "game " + game + ", publisher " + publisher;
     }
     void setDebug(bool on) override { debug_ = on; }

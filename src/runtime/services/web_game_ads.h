@@ -19,7 +19,7 @@ public:
     virtual ~WebGameAds() = default;
 
     /// The hooks run on the games' thread, between frames, until the next start.
-    virtual void start(const std::string& /*game*/, const std::string& /*publisher*/, Hooks /*hooks*/) {}
+    virtual void start(const std::string& /*game*/, const std::string& /*publisher*/, const Hooks& /*hooks*/) {}
     /// Whether it writes what it does to the debug output.
     virtual void setDebug(bool /*on*/) {}
     virtual void showBanner(const std::string& /*key*/) {}

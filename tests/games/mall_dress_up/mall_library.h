@@ -41,9 +41,9 @@ struct Network : Browser, Http, WebPictures, WebGameAds {
     void fetch(const std::string& address, std::size_t largest, const std::function<void(PicturePtr)>&) override {
         fetched.emplace_back(address, largest);
     }
-    void start(const std::string& game, const std::string& publisher, Hooks given) override {
+    void start(const std::string& game, const std::string& publisher, const Hooks& given) override {
         adverts.push_back("start " + game + " " + publisher);
-        hooks = std::move(given);
+        hooks = given;
     }
     void setDebug(bool on) override { adverts.push_back(on ? "debug on" : "debug off"); }
     void showBanner(const std::string& key) override { adverts.push_back("banner " + key); }
