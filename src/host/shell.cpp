@@ -4,6 +4,7 @@
 #include "host/application.h"
 #include "host/audio/sdl_audio_out.h"
 #include "host/browser.h"
+#include "host/context_menu.h"
 #include "host/frame_loop.h"
 #include "host/network.h"
 #include "host/printer.h"
@@ -182,6 +183,7 @@ struct Shell::Parts {
         made.http = std::make_shared<QtHttp>();
         made.webPictures = std::make_shared<QtWebPictures>();
         made.webGameAds = std::make_shared<StandInWebGameAds>(report);
+        made.contextMenu = contextMenu;
         return made;
     }
 
@@ -246,6 +248,7 @@ struct Shell::Parts {
     MemoryTrim trim;
     std::shared_ptr<QtApplication> application = std::make_shared<QtApplication>();
     std::shared_ptr<HouseAds> ads;
+    std::shared_ptr<QtContextMenu> contextMenu = std::make_shared<QtContextMenu>();
     std::unique_ptr<runtime::Player> player;
     bool pointerShown = true;
 };
@@ -258,7 +261,8 @@ Shell::Shell(Setup setup) : parts_(std::make_unique<Parts>(std::move(setup))) {
     parts.ads->attach(*parts.player);
     parts.window.setHandlers(
         {.pointer = [&parts](PointerAction action, runtime::Point at) { parts.pointer(action, at); },
-         .key = [&parts](runtime::DeviceKey key) { parts.key(key); }});
+         .key = [&parts](runtime::DeviceKey key) { parts.key(key); },
+         .contextMenu = [&parts](QPoint at) { parts.contextMenu->popup(&parts.window, at); }});
     if (parts.setup.fullscreen)
         parts.window.showFullScreen();
     else

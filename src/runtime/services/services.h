@@ -4,6 +4,7 @@
 #include "runtime/services/application.h"
 #include "runtime/services/audio_out.h"
 #include "runtime/services/browser.h"
+#include "runtime/services/context_menu.h"
 #include "runtime/services/http.h"
 #include "runtime/services/imaging.h"
 #include "runtime/services/package.h"
@@ -28,6 +29,7 @@ struct Services {
     std::shared_ptr<Http> http = std::make_shared<Http>();
     std::shared_ptr<WebPictures> webPictures = std::make_shared<WebPictures>();
     std::shared_ptr<WebGameAds> webGameAds = std::make_shared<WebGameAds>();
+    std::shared_ptr<ContextMenu> contextMenu = std::make_shared<ContextMenu>();
 };
 
 } // namespace runtime
