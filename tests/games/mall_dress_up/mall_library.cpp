@@ -157,6 +157,7 @@ MallStand::MallStand(std::vector<ClipDefinition> clips, ClassRegistry classes, s
     services.http = http ? std::move(http) : network;
     services.webPictures = pictures ? std::move(pictures) : network;
     services.webGameAds = network;
+    services.contextMenu = network;
     player_ = std::make_unique<Player>(services, std::move(classes), 3, Size{800, 600});
     auto library = std::make_shared<Library>();
     library->mainClass = clips.front().className;

@@ -21,7 +21,7 @@ inline constexpr int holderFrames = 14;
 std::vector<ClipDefinition> mallLibrary(bool musicButton = false);
 
 /// The pages opened and the requests sent, with the answers that the test gives them.
-struct Network : Browser, Http, WebPictures, WebGameAds {
+struct Network : Browser, Http, WebPictures, WebGameAds, ContextMenu {
     std::vector<std::string> opened;
     std::vector<std::string> sent;
     std::vector<std::function<void(std::optional<std::string>)>> pending;
@@ -29,6 +29,7 @@ struct Network : Browser, Http, WebPictures, WebGameAds {
     /// What the web games' advert service was told.
     std::vector<std::string> adverts;
     Hooks hooks;
+    std::vector<Item> menu;
 
     bool open(const std::string& address) override {
         opened.push_back(address);
@@ -47,6 +48,7 @@ struct Network : Browser, Http, WebPictures, WebGameAds {
     }
     void setDebug(bool on) override { adverts.push_back(on ? "debug on" : "debug off"); }
     void showBanner(const std::string& key) override { adverts.push_back("banner " + key); }
+    void setItems(const std::vector<Item>& items) override { menu = items; }
 };
 
 /// A player of a hand-made mall game with a recording device.
