@@ -4,10 +4,12 @@
 #include "host/application.h"
 #include "host/audio/sdl_audio_out.h"
 #include "host/browser.h"
+#include "host/context_menu.h"
 #include "host/frame_loop.h"
-#include "host/http.h"
+#include "host/network.h"
 #include "host/printer.h"
 #include "host/save_dialog.h"
+#include "host/web_game_ads.h"
 #include "host/window.h"
 #include "host/window_size.h"
 #include "package/folder_package.h"
@@ -178,7 +180,11 @@ struct Shell::Parts {
         made.saveDialog = std::make_shared<QtSaveDialog>(&window, report);
         made.printer = std::make_shared<QtPrinter>(loop, &window);
         made.browser = std::make_shared<DesktopBrowser>();
-        made.http = std::make_shared<QtHttp>([this](std::function<void()> answer) { post(std::move(answer)); });
+        const Post toTheGames = [this](std::function<void()> answer) { post(std::move(answer)); };
+        made.http = std::make_shared<QtHttp>(NetworkLimits{}, toTheGames);
+        made.webPictures = std::make_shared<QtWebPictures>(NetworkLimits{}, toTheGames);
+        made.webGameAds = std::make_shared<StandInWebGameAds>(report);
+        made.contextMenu = contextMenu;
         return made;
     }
 
@@ -243,6 +249,7 @@ struct Shell::Parts {
     MemoryTrim trim;
     std::shared_ptr<QtApplication> application = std::make_shared<QtApplication>();
     std::shared_ptr<HouseAds> ads;
+    std::shared_ptr<QtContextMenu> contextMenu = std::make_shared<QtContextMenu>();
     std::unique_ptr<runtime::Player> player;
     bool pointerShown = true;
 };
@@ -255,7 +262,8 @@ Shell::Shell(Setup setup) : parts_(std::make_unique<Parts>(std::move(setup))) {
     parts.ads->attach(*parts.player);
     parts.window.setHandlers(
         {.pointer = [&parts](PointerAction action, runtime::Point at) { parts.pointer(action, at); },
-         .key = [&parts](runtime::DeviceKey key) { parts.key(key); }});
+         .key = [&parts](runtime::DeviceKey key) { parts.key(key); },
+         .contextMenu = [&parts](QPoint at) { parts.contextMenu->popup(&parts.window, at); }});
     if (parts.setup.fullscreen)
         parts.window.showFullScreen();
     else

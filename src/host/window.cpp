@@ -1,5 +1,6 @@
 #include "host/window.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTouchEvent>
@@ -42,7 +43,11 @@ runtime::DeviceKey Window::deviceKeyOf(int qtKey) {
 bool Window::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::ContextMenu:
-        // The Menu key sends this before its own key press, which is the one that counts.
+        // The Menu key sends this before its own key press, which is the one that counts; only the mouse opens
+        // the menu.
+        if (const auto* asked = static_cast<QContextMenuEvent*>(event);
+            asked->reason() == QContextMenuEvent::Mouse && handlers_.contextMenu)
+            handlers_.contextMenu(asked->globalPos());
         event->accept();
         return true;
     case QEvent::TouchBegin:

@@ -20,6 +20,8 @@ public:
     struct Handlers {
         std::function<void(PointerAction, runtime::Point)> pointer;
         std::function<void(runtime::DeviceKey)> key;
+        /// The pointer's second button asked for the context menu, at this point of the screen.
+        std::function<void(QPoint)> contextMenu;
     };
 
     explicit Window(runtime::Size size);

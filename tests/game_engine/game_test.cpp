@@ -6,7 +6,7 @@
 #include "game_engine/global/globals.h"
 #include "game_engine/sound/sound_manager.h"
 #include "game_engine/units/unit.h"
-#include "host/http.h"
+#include "host/network.h"
 #include "loopback_server.h"
 #include "qt_loop.h"
 #include "stand.h"

@@ -1,6 +1,6 @@
 #include "game_engine/global/globals.h"
 #include "game_engine/network.h"
-#include "host/http.h"
+#include "host/network.h"
 #include "loopback_server.h"
 #include "qt_loop.h"
 #include "stand.h"

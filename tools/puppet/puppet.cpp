@@ -1,5 +1,6 @@
 #include "puppet/puppet.h"
 
+#include "host/web_game_ads.h"
 #include "launcher/launcher.h"
 
 #include <cmath>
@@ -82,6 +83,11 @@ Puppet::Puppet(const Options& options, const AppParts& parts)
     services.saveDialog = std::make_shared<RecordingSaveDialog>(log_, options.out);
     services.printer = std::make_shared<RecordingPrinter>(log_, options.out, parts.writePng);
     services.browser = std::make_shared<RecordingBrowser>(log_);
+    const auto network = std::make_shared<RecordingHttp>(log_);
+    services.http = network;
+    services.webPictures = network;
+    services.webGameAds =
+        std::make_shared<host::StandInWebGameAds>([this](const std::string& line) { log_.add("debug " + line); });
 
     ads_ = std::make_shared<RecordingAds>(log_, options.ads);
     player_ = std::make_unique<runtime::Player>(services, parts.classes(ads_), options.seed, options.size);

@@ -62,6 +62,23 @@ private:
 };
 
 /// Accepted at once under the default name, and written into the output folder when there is one.
+/// Requests are written down and never answered: the puppet reaches no network.
+class RecordingHttp : public runtime::Http, public runtime::WebPictures {
+public:
+    explicit RecordingHttp(Log& log) : log_(log) {}
+    void send(const runtime::HttpRequest& request,
+              const std::function<void(std::optional<std::string>)>& /*done*/) override {
+        log_.add("http " + request.method + " " + request.address);
+    }
+    void fetch(const std::string& address, std::size_t /*largest*/,
+               const std::function<void(runtime::PicturePtr)>& /*done*/) override {
+        log_.add("http GET " + address);
+    }
+
+private:
+    Log& log_;
+};
+
 class RecordingSaveDialog : public runtime::SaveDialog {
 public:
     RecordingSaveDialog(Log& log, std::optional<std::filesystem::path> out) : log_(log), out_(std::move(out)) {}

@@ -10,8 +10,8 @@ namespace mall_dress_up {
 
 void registerClasses(runtime::ClassRegistry& classes, const Portal& portal) {
     auto& scope = classes.movie("MallGameTimeline");
-    scope.add<MallGameTimeline>("MallGameTimeline");
-    scope.add<Titlescreen>("Titlescreen");
+    scope.add("MallGameTimeline", [portal] { return std::make_shared<MallGameTimeline>(portal); });
+    scope.add("Titlescreen", [portal] { return std::make_shared<Titlescreen>(portal); });
     scope.add<SelectChar>("SelectChar");
     scope.add<MagSelect>("MagSelect");
     scope.add<Prize>("Prize");

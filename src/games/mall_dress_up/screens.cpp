@@ -19,7 +19,24 @@ int numberIn(const runtime::DisplayObject& clip) {
 
 } // namespace
 
+namespace {
+
+/// The web games' advert service is started once while the game is open.
+struct WebAdvertRun {
+    bool started = false;
+};
+
+} // namespace
+
 void Titlescreen::setUp() {
+    auto& ads = *movie()->services().webGameAds;
+    if (auto& run = movie()->state<WebAdvertRun>(); !run.started) {
+        run.started = true;
+        ads.start(portal_.advertGame, portal_.advertPublisher,
+                  {.bannerStarted = GamePause, .bannerClosed = GameResume, .notLoaded = GameResume});
+    }
+    ads.setDebug(true);
+    ads.showBanner("Level1");
     auto& play = child("play_button");
     makeButton(play);
     play.on(EventType::click, Handler(this, &Titlescreen::handlePlay));

@@ -40,9 +40,23 @@ void MallGameTimeline::setUp() {
     setY(40);
 }
 
+MallGameTimeline::~MallGameTimeline() {
+    if (my_menu_)
+        my_menu_->setItems({});
+}
+
 void MallGameTimeline::preloaderSetup() {
+    my_menu_ = movie()->services().contextMenu;
+    my_menu_->setItems({{my_notice, [self = ref<MallGameTimeline>()] {
+                             if (self)
+                                 self->openLink();
+                         }}});
     stop();
     gameName_ = gameKey;
+}
+
+void MallGameTimeline::openLink() {
+    openPage(*this, portal_.tekumo);
 }
 
 void MallGameTimeline::endScreen() {

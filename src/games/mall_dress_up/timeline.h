@@ -1,9 +1,11 @@
 #pragma once
 
 #include "mall_dress_up/data.h"
+#include "mall_dress_up/portal.h"
 
 #include "runtime/display/clip.h"
 #include "runtime/events/event.h"
+#include "runtime/services/context_menu.h"
 
 namespace mall_dress_up {
 
@@ -22,12 +24,19 @@ class MallGameTimeline : public runtime::Clip {
 public:
     /// The key that portal links carry as their campaign.
     static constexpr const char* gameKey = "Gildersun";
+    static constexpr const char* my_notice = "Play more games";
+
+    explicit MallGameTimeline(Portal portal = {}) : portal_(std::move(portal)) {}
+    /// The menu's items go with the game.
+    ~MallGameTimeline() override;
 
     Data& data();
     const std::string& gameName() const { return gameName_; }
 
     /// The end screen's next: back to the title, keeping what was bought.
     void goRep(runtime::Event& event);
+    /// The context menu's item: the portal's front page.
+    void openLink();
 
 protected:
     void setUp() override;
@@ -36,7 +45,9 @@ private:
     void preloaderSetup();
     void endScreen();
 
+    Portal portal_;
     std::string gameName_;
+    std::shared_ptr<runtime::ContextMenu> my_menu_;
 };
 
 /// The game's state, from any of its clips.

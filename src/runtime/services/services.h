@@ -4,11 +4,13 @@
 #include "runtime/services/application.h"
 #include "runtime/services/audio_out.h"
 #include "runtime/services/browser.h"
+#include "runtime/services/context_menu.h"
 #include "runtime/services/http.h"
 #include "runtime/services/imaging.h"
 #include "runtime/services/package.h"
 #include "runtime/services/printer.h"
 #include "runtime/services/save_dialog.h"
+#include "runtime/services/web_game_ads.h"
 #include "runtime/services/web_pictures.h"
 
 namespace runtime {
@@ -26,6 +28,8 @@ struct Services {
     std::shared_ptr<AdService> ads = std::make_shared<AdService>();
     std::shared_ptr<Http> http = std::make_shared<Http>();
     std::shared_ptr<WebPictures> webPictures = std::make_shared<WebPictures>();
+    std::shared_ptr<WebGameAds> webGameAds = std::make_shared<WebGameAds>();
+    std::shared_ptr<ContextMenu> contextMenu = std::make_shared<ContextMenu>();
 };
 
 } // namespace runtime

@@ -129,9 +129,9 @@ std::vector<ClipDefinition> mallLibrary(bool musicButton) {
 
 namespace {
 
-ClassRegistry mallClasses() {
+ClassRegistry mallClasses(const mall_dress_up::Portal& portal = testPortal()) {
     ClassRegistry classes;
-    registerClasses(classes, testPortal());
+    registerClasses(classes, portal);
     return classes;
 }
 
@@ -147,14 +147,17 @@ Portal testPortal() {
             .advertPublisher = "publisher-id"};
 }
 
-MallStand::MallStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::shared_ptr<Http> http) {
+MallStand::MallStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::shared_ptr<Http> http,
+                     std::shared_ptr<WebPictures> pictures) {
     Services services;
     services.application = recorder;
     services.audio = recorder;
     services.imaging = recorder;
     services.browser = network;
     services.http = http ? std::move(http) : network;
-    services.webPictures = network;
+    services.webPictures = pictures ? std::move(pictures) : network;
+    services.webGameAds = network;
+    services.contextMenu = network;
     player_ = std::make_unique<Player>(services, std::move(classes), 3, Size{800, 600});
     auto library = std::make_shared<Library>();
     library->mainClass = clips.front().className;
@@ -165,8 +168,12 @@ MallStand::MallStand(std::vector<ClipDefinition> clips, ClassRegistry classes, s
     player_->start(library);
 }
 
-MallGame::MallGame(bool musicButton, std::shared_ptr<Http> http)
-    : stand(mallLibrary(musicButton), mallClasses(), std::move(http)) {}
+MallGame::MallGame(bool musicButton, std::shared_ptr<Http> http, std::shared_ptr<WebPictures> pictures)
+    : stand(mallLibrary(musicButton), mallClasses(), std::move(http), std::move(pictures)) {}
+
+MallGame::MallGame(const mall_dress_up::Portal& portal, std::shared_ptr<Http> http,
+                   std::shared_ptr<WebPictures> pictures)
+    : stand(mallLibrary(), mallClasses(portal), std::move(http), std::move(pictures)) {}
 
 DisplayObject& MallGame::at(std::string_view path) {
     DisplayObject* object = &game();

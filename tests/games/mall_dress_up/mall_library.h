@@ -21,11 +21,15 @@ inline constexpr int holderFrames = 14;
 std::vector<ClipDefinition> mallLibrary(bool musicButton = false);
 
 /// The pages opened and the requests sent, with the answers that the test gives them.
-struct Network : Browser, Http, WebPictures {
+struct Network : Browser, Http, WebPictures, WebGameAds, ContextMenu {
     std::vector<std::string> opened;
     std::vector<std::string> sent;
     std::vector<std::function<void(std::optional<std::string>)>> pending;
     std::vector<std::pair<std::string, std::size_t>> fetched;
+    /// What the web games' advert service was told.
+    std::vector<std::string> adverts;
+    Hooks hooks;
+    std::vector<Item> menu;
 
     bool open(const std::string& address) override {
         opened.push_back(address);
@@ -38,12 +42,21 @@ struct Network : Browser, Http, WebPictures {
     void fetch(const std::string& address, std::size_t largest, const std::function<void(PicturePtr)>&) override {
         fetched.emplace_back(address, largest);
     }
+    void start(const std::string& game, const std::string& publisher, const Hooks& given) override {
+        adverts.push_back("start " + game + " " + publisher);
+        hooks = given;
+    }
+    void setDebug(bool on) override { adverts.push_back(on ? "debug on" : "debug off"); }
+    void showBanner(const std::string& key) override { adverts.push_back("banner " + key); }
+    void setItems(const std::vector<Item>& items) override { menu = items; }
 };
 
 /// A player of a hand-made mall game with a recording device.
 class MallStand {
 public:
-    MallStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::shared_ptr<Http> http = nullptr);
+    /// The network is the test's own, unless a device's is given.
+    MallStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::shared_ptr<Http> http = nullptr,
+              std::shared_ptr<WebPictures> pictures = nullptr);
     ~MallStand() { EXPECT_EQ(recorder->faults, std::vector<std::string>{}); }
 
     Player& player() { return *player_; }
@@ -67,7 +80,10 @@ Portal testPortal();
 class MallGame : public ::testing::Test {
 protected:
     /// With an `http`, the house advert asks it rather than the test.
-    explicit MallGame(bool musicButton = false, std::shared_ptr<Http> http = nullptr);
+    explicit MallGame(bool musicButton = false, std::shared_ptr<Http> http = nullptr,
+                      std::shared_ptr<WebPictures> pictures = nullptr);
+    /// For a portal of the test's own.
+    MallGame(const mall_dress_up::Portal& portal, std::shared_ptr<Http> http, std::shared_ptr<WebPictures> pictures);
 
     MallGameTimeline& game() { return dynamic_cast<MallGameTimeline&>(*stand.player().movie()->main()); }
     Data& data() { return game().data(); }

@@ -31,6 +31,16 @@ TEST_F(Portal, EachLinkOpensItsPageWithItsPlaceTheGameAndTheEmptyHostOfAMovieFro
     }
 }
 
+TEST_F(Portal, TheContextMenuHasOneItemToThePortalsFrontPageThatGoesWithTheGame) {
+    ASSERT_EQ(stand.network->menu.size(), 1U);
+    EXPECT_EQ(stand.network->menu.front().caption, "Play more games");
+    stand.network->menu.front().chosen();
+    EXPECT_THAT(opened(), ElementsAre("https://tekumo.test/"));
+    stand.player().movie()->main()->removeFromParent();
+    stand.player().start(std::make_shared<Library>());
+    EXPECT_THAT(stand.network->menu, IsEmpty());
+}
+
 TEST_F(Portal, TheLogosChimeAsThePointerComesOver) {
     const Rect logo = at("MoClip49copy5_148").bounds();
     stand.player().pointerMove({logo.x + logo.width / 2, logo.y + logo.height / 2});

@@ -1,5 +1,7 @@
 #include "mall_library.h"
 
+#include <gmock/gmock.h>
+
 namespace mall_dress_up::testing {
 namespace {
 
@@ -15,6 +17,19 @@ TEST_F(Timeline, OpensOnTheTitleFittedToTheGameAreaWithTheGameKeySet) {
     EXPECT_DOUBLE_EQ(game().scaleY(), 0.93);
     EXPECT_DOUBLE_EQ(game().scaleX(), 1);
     EXPECT_EQ(game().gameName(), "Gildersun");
+}
+
+TEST_F(Timeline, TheTitleStartsTheWebAdvertServiceOnceAndAsksForABannerAtEachVisitAndHeedsNothingItSays) {
+    game().gotoAndStop("END");
+    tap("next");
+    EXPECT_THAT(stand.network->adverts, ::testing::ElementsAre("start game-id publisher-id", "debug on",
+                                                               "banner Level1", "debug on", "banner Level1"));
+    for (const auto& hook :
+         {stand.network->hooks.bannerStarted, stand.network->hooks.bannerClosed, stand.network->hooks.notLoaded})
+        hook();
+    EXPECT_EQ(game().frame(), frames::title);
+    tap("title.play_button");
+    EXPECT_EQ(game().label(), "LS");
 }
 
 TEST_F(Timeline, PlayReachesTheGirlChoiceInOneStepAndEachGirlShowsTheOtherBodySet) {
