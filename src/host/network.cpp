@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 namespace host {
@@ -55,14 +56,24 @@ runtime::PicturePtr decode(const QByteArray& bytes) {
 
 } // namespace
 
+QtHttp::QtHttp(NetworkLimits limits, Post post)
+    : limits_(limits), post_(std::move(post)), manager_(std::make_unique<QNetworkAccessManager>()) {}
+
+QtHttp::~QtHttp() = default;
+
+QtWebPictures::QtWebPictures(NetworkLimits limits, Post post)
+    : limits_(limits), post_(std::move(post)), manager_(std::make_unique<QNetworkAccessManager>()) {}
+
+QtWebPictures::~QtWebPictures() = default;
+
 void QtHttp::send(const runtime::HttpRequest& asked, const std::function<void(std::optional<std::string>)>& done) {
-    request(manager_, asked, limits_, limits_.largestText, post_,
+    request(*manager_, asked, limits_, limits_.largestText, post_,
             [done](std::optional<QByteArray> body) { done(body ? std::optional(body->toStdString()) : std::nullopt); });
 }
 
 void QtWebPictures::fetch(const std::string& address, std::size_t largest,
                           const std::function<void(runtime::PicturePtr)>& done) {
-    request(manager_, {.address = address}, limits_, largest, post_,
+    request(*manager_, {.address = address}, limits_, largest, post_,
             [done](std::optional<QByteArray> body) { done(body ? decode(*body) : nullptr); });
 }
 

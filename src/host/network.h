@@ -3,10 +3,11 @@
 #include "runtime/services/http.h"
 #include "runtime/services/web_pictures.h"
 
-#include <QNetworkAccessManager>
-
 #include <chrono>
 #include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
 
 namespace host {
 
@@ -23,14 +24,17 @@ using Post = std::function<void(std::function<void()>)>;
 /// Requests never hold a frame: each answer comes back later, through `post`.
 class QtHttp : public runtime::Http {
 public:
-    explicit QtHttp(NetworkLimits limits = {}, Post post = {}) : limits_(limits), post_(std::move(post)) {}
+    explicit QtHttp(NetworkLimits limits = {}, Post post = {});
+    ~QtHttp() override;
+    QtHttp(const QtHttp&) = delete;
+    QtHttp& operator=(const QtHttp&) = delete;
     void send(const runtime::HttpRequest& request,
               const std::function<void(std::optional<std::string>)>& done) override;
 
 private:
     NetworkLimits limits_;
     Post post_;
-    QNetworkAccessManager manager_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
 };
 
 /// Pictures from the web: the bytes that come are read only by Qt's picture readers, and only up to a picture of
@@ -39,14 +43,17 @@ class QtWebPictures : public runtime::WebPictures {
 public:
     static constexpr int largestSide = 2048;
 
-    explicit QtWebPictures(NetworkLimits limits = {}, Post post = {}) : limits_(limits), post_(std::move(post)) {}
+    explicit QtWebPictures(NetworkLimits limits = {}, Post post = {});
+    ~QtWebPictures() override;
+    QtWebPictures(const QtWebPictures&) = delete;
+    QtWebPictures& operator=(const QtWebPictures&) = delete;
     void fetch(const std::string& address, std::size_t largest,
                const std::function<void(runtime::PicturePtr)>& done) override;
 
 private:
     NetworkLimits limits_;
     Post post_;
-    QNetworkAccessManager manager_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
 };
 
 } // namespace host
