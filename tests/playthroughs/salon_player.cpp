@@ -86,8 +86,20 @@ void SalonPlayer::moveTo(runtime::Point to, int steps) {
         pointer("move", from + (to - from) * (static_cast<double>(step) / steps));
 }
 
+std::optional<runtime::Point> SalonPlayer::restingSpot(const std::string& path, bool pressable) {
+    std::optional<runtime::Point> before = spot(path, pressable);
+    for (int waited = 0; before && waited < 3000; waited += 100) {
+        say("wait 100");
+        const std::optional<runtime::Point> now = spot(path, pressable);
+        if (!now || (now->x == before->x && now->y == before->y))
+            return now;
+        before = now;
+    }
+    return before;
+}
+
 void SalonPlayer::tap(const std::string& path) {
-    const auto at = spot(path);
+    const auto at = restingSpot(path);
     ASSERT_TRUE(at) << path;
     moveTo(*at);
     pointer("press", *at);
@@ -142,7 +154,8 @@ void SalonPlayer::tapWhenArmed(const std::string& path, const std::string& look)
 
 void SalonPlayer::takeFrom(const std::string& icon, int ready) {
     ASSERT_TRUE(waitFor([&] { return frame(icon) == ready && spot(icon); })) << icon;
-    const auto at = spot(icon);
+    const auto at = restingSpot(icon);
+    ASSERT_TRUE(at) << icon;
     moveTo(*at);
     pointer("press", *at);
 }

@@ -41,6 +41,9 @@ protected:
     bool shown(const std::string& path);
     /// Where a press lands on the object; or, for a target that lies under others, its box's middle.
     std::optional<runtime::Point> spot(const std::string& path, bool pressable = true);
+    /// The spot once the object has come to rest there, as a child waits for a tool that flies in before reaching
+    /// for it; nothing when it is not there.
+    std::optional<runtime::Point> restingSpot(const std::string& path, bool pressable = true);
     void pointer(const std::string& kind, runtime::Point at);
     void moveTo(runtime::Point to, int steps = 6);
     void tap(const std::string& path);

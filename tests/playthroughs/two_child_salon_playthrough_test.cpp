@@ -131,7 +131,8 @@ protected:
     void take(const std::string& icon, int ready, int inHand, Drop drop) {
         if (!icon.empty()) {
             ASSERT_TRUE(waitFor([&] { return frame(icon) == ready && spot(icon); })) << icon;
-            const auto at = spot(icon);
+            const auto at = restingSpot(icon);
+            ASSERT_TRUE(at) << icon;
             moveTo(*at);
             pointer("press", *at);
             if (drop == Drop::tap)
