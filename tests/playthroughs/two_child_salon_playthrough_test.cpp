@@ -326,8 +326,13 @@ protected:
             EXPECT_EQ(
                 commandOutput("pdftoppm -r 60 -png -singlefile " + pdf.string() + " " + page.string() + " && echo ok"),
                 "ok");
-            // The page has the picture on it: far from a blank sheet.
-            EXPECT_LT(std::stod(commandOutput("convert " + page.string() + ".png -format '%[fx:mean]' info:")), 0.9);
+            // The picture is printed across the top of the page, scaled to its width: far darker there than the
+            // bare paper below it.
+            const auto lightness = [&](const char* side) {
+                return std::stod(commandOutput("convert " + page.string() + ".png -gravity " + side +
+                                               " -crop 100%x30%+0+0 -format '%[fx:mean]' info:"));
+            };
+            EXPECT_LT(lightness("north"), lightness("south") - 0.1);
         }
 
         const std::string log = say("log");
