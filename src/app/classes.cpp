@@ -17,11 +17,19 @@ runtime::ClassRegistry appClasses(std::shared_ptr<runtime::AdService> ads) {
                                         .interstitial = std::string(settings::interstitialUnit)}});
     two_child_salon::registerClasses(classes);
     one_child_salon::registerClasses(classes);
-    story_dress_up::registerClasses(classes);
-    mall_dress_up::registerClasses(classes, {.tekumo = std::string(settings::portalAddress),
-                                             .dravik = std::string(settings::portalAddress),
-                                             .saffrel = std::string(settings::portalAddress),
-                                             .nimbrel = std::string(settings::portalAddress)});
+    const std::string portal(settings::portalAddress);
+    story_dress_up::registerClasses(classes, {.siteRoot = portal.substr(0, portal.find_last_not_of('/') + 1),
+                                              .socialPage = std::string(settings::socialPage),
+                                              .analyticsProperty = std::string(settings::analyticsProperty)});
+    mall_dress_up::registerClasses(
+        classes, {.tekumo = portal,
+                  .dravik = portal,
+                  .saffrel = portal,
+                  .nimbrel = portal,
+                  .thumbnails = {std::string(settings::mallThumbnails[0]), std::string(settings::mallThumbnails[1]),
+                                 std::string(settings::mallThumbnails[2]), std::string(settings::mallThumbnails[3])},
+                  .advertGame = std::string(settings::advertGame),
+                  .advertPublisher = std::string(settings::advertPublisher)});
     return classes;
 }
 

@@ -5,8 +5,9 @@
 #include <algorithm>
 
 namespace runtime {
-Movie::Movie(Player& player, LibraryPtr library)
-    : player_(player), library_(library ? std::move(library) : std::make_shared<const Library>()) {
+Movie::Movie(Player& player, LibraryPtr library, std::string url)
+    : player_(player), library_(library ? std::move(library) : std::make_shared<const Library>()),
+      url_(std::move(url)) {
     codeOnlyMain_.className = library_->mainClass;
 }
 
@@ -186,6 +187,14 @@ void Movie::sweep() {
     });
     for (const auto& completion : completions)
         player_.guarded(completion);
+}
+
+std::string hostOf(std::string_view address) {
+    const auto scheme = address.find("://");
+    if (scheme == std::string_view::npos)
+        return {};
+    const std::string_view rest = address.substr(scheme + 3);
+    return std::string(rest.substr(0, rest.find('/')));
 }
 
 } // namespace runtime

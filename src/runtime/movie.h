@@ -23,8 +23,8 @@ class Stage;
 /// all of that at once. Every object it builds belongs to it; code reaches it through any of them.
 class Movie : public std::enable_shared_from_this<Movie> {
 public:
-    /// Use `Player::start` or a `Loader`.
-    Movie(Player& player, LibraryPtr library);
+    /// Use `Player::start` or a `Loader`; `url` is the address that the movie was loaded from.
+    Movie(Player& player, LibraryPtr library, std::string url = {});
     Movie(const Movie&) = delete;
     Movie& operator=(const Movie&) = delete;
     ~Movie();
@@ -32,6 +32,8 @@ public:
     Player& player() const { return player_; }
     const Library& library() const { return *library_; }
     const LibraryPtr& sharedLibrary() const { return library_; }
+    /// The address that the movie was loaded from: a path in the app's package, or empty for the app's own.
+    const std::string& url() const { return url_; }
     /// Nothing until it is built.
     Clip* main() const { return main_.get(); }
     Stage& stage() const;
@@ -122,6 +124,7 @@ private:
 
     Player& player_;
     LibraryPtr library_;
+    std::string url_;
     /// Stands in for a main class that only code defines.
     ClipDefinition codeOnlyMain_;
     std::shared_ptr<Clip> main_;
@@ -135,5 +138,9 @@ private:
     bool hidesPointer_ = false;
     std::map<std::type_index, std::shared_ptr<void>> states_;
 };
+
+/// The host of an address: the text after its first "://" up to the next "/", or the end; empty for an address
+/// without "://", such as a path in the app's package.
+std::string hostOf(std::string_view address);
 
 } // namespace runtime

@@ -100,6 +100,8 @@ TEST_F(Loading, AMovieArrivesLaterAndThenRunsUnderItsLoader) {
     ASSERT_NE(loader->loadedMovie(), nullptr);
     EXPECT_EQ(loader->loaded(), loader->loadedMovie()->main());
     EXPECT_EQ(loader->loaded()->child("piece").path(), "movie.piece");
+    EXPECT_EQ(loader->loadedMovie()->url(), "movies/game.movie");
+    EXPECT_EQ(stand.player().movie()->url(), "") << "the app's own movie comes from no address";
 
     const Stats running = stand.player().stats();
     EXPECT_EQ(running.tweens, 2);
@@ -200,6 +202,19 @@ TEST_F(Loading, AFailedLoadShowsNothingNewAndALateAnswerIsIgnored) {
     stand.shelf->answerAll();
     EXPECT_EQ(loader->loaded(), nullptr);
     EXPECT_THAT(answers, ElementsAre("complete", "failed", "complete"));
+}
+
+TEST(HostOf, IsTheTextBetweenTheSchemeAndTheNextSlash) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"https://games.example/dress/up.movie", "games.example"},
+        {"http://host:8080", "host:8080"},
+        {"file:///movies/game.movie", ""},
+        {"movies/game.movie", ""},
+        {"", ""},
+        {"a://b://c/d", "b:"},
+    };
+    for (const auto& [address, host] : cases)
+        EXPECT_EQ(hostOf(address), host) << address;
 }
 
 } // namespace

@@ -12,9 +12,6 @@ namespace {
 
 using runtime::EventType;
 
-/// The address that the game's movie came from. The app loads it from its own package, which has no address.
-constexpr std::string_view movieAddress;
-
 /// A link clip: where its press leads.
 struct LinkClip {
     const char* className;
@@ -81,16 +78,9 @@ void buttonPanel(runtime::Clip& panel, const Portal& portal) {
 
 } // namespace
 
-std::string hostOf(std::string_view address) {
-    const auto scheme = address.find("://");
-    if (scheme == std::string_view::npos)
-        return {};
-    const std::string_view rest = address.substr(scheme + 3);
-    return std::string(rest.substr(0, rest.find('/')));
-}
-
-std::string movieHost(const runtime::DisplayObject& /*anyClip*/) {
-    return hostOf(movieAddress);
+std::string movieHost(const runtime::DisplayObject& anyClip) {
+    const runtime::Movie* movie = anyClip.movie();
+    return movie != nullptr ? runtime::hostOf(movie->url()) : std::string();
 }
 
 std::string typeLink(const std::string& page, std::string_view place, const runtime::DisplayObject& anyClip) {

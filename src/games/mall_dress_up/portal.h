@@ -24,9 +24,8 @@ struct Portal {
     std::string advertPublisher;
 };
 
-/// The host that the movie was loaded from: between "://" and the next "/"; empty for a movie of the app's package.
-std::string hostOf(std::string_view address);
-/// The host of the game's own movie, looked up afresh at each use.
+/// The host that the game's movie was loaded from, looked up afresh at each use; empty for a movie of the app's
+/// package.
 std::string movieHost(const runtime::DisplayObject& anyClip);
 /// A page with the query naming where the link stands, the game and the host.
 std::string typeLink(const std::string& page, std::string_view place, const runtime::DisplayObject& anyClip);

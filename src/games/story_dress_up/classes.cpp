@@ -79,7 +79,7 @@ void facialClips(Scope& scope) {
 
 } // namespace
 
-void registerClasses(runtime::ClassRegistry& classes) {
+void registerClasses(runtime::ClassRegistry& classes, const Settings& /*settings*/) {
     auto& scope = classes.movie("StoryDressUp");
     scope.add<StoryDressUpTimeline>("StoryDressUp");
     titleClips(scope);

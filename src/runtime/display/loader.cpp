@@ -43,6 +43,7 @@ void Loader::loadPicture(const std::string& path) {
 }
 
 void Loader::loadMovie(const std::string& path) {
+    path_ = path;
     movieOf(*this, path).services().package->loadMovie(path, request(&Loader::takeMovie));
 }
 
@@ -58,7 +59,7 @@ void Loader::takeMovie(LibraryPtr library) {
     if (!library || owner == nullptr)
         return answer(EventType::failed);
     Player& player = owner->player();
-    auto loaded = std::make_shared<Movie>(player, std::move(library));
+    auto loaded = std::make_shared<Movie>(player, std::move(library), path_);
     player.enrol(loaded);
     replace(nullptr, loaded);
     bool started = false;

@@ -40,6 +40,8 @@ private:
     void answer(EventType type);
 
     std::uint64_t loading_ = 0;
+    /// The path of the movie under way.
+    std::string path_;
     std::shared_ptr<Movie> loadedMovie_;
 };
 

@@ -29,7 +29,7 @@ runtime::LibraryPtr storyMovie() {
 
 runtime::ClassRegistry storyClasses() {
     runtime::ClassRegistry classes;
-    registerClasses(classes);
+    registerClasses(classes, {.siteRoot = "https://portal.example", .socialPage = "https://social.example/p"});
     return classes;
 }
 
