@@ -77,6 +77,12 @@ void facialClips(Scope& scope) {
     });
 }
 
+void closetClips(Scope& scope) {
+    // Her bubble in the closet shows its line as it comes up.
+    scope.add("Speech3_301",
+              [](runtime::Clip& clip) { clip.script(16, [&clip] { storyOf(clip).closetLevel().speechAniFun1(); }); });
+}
+
 } // namespace
 
 void registerClasses(runtime::ClassRegistry& classes, const Settings& /*settings*/) {
@@ -86,6 +92,7 @@ void registerClasses(runtime::ClassRegistry& classes, const Settings& /*settings
     storyClips(scope);
     sharedClips(scope);
     facialClips(scope);
+    closetClips(scope);
 }
 
 } // namespace story_dress_up

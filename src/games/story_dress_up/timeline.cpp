@@ -19,8 +19,10 @@ constexpr double panelDown = 300;
 constexpr double panelUp = -300;
 constexpr runtime::Duration panelTime = 500ms;
 constexpr double storyMusicVolume = 0.3;
-/// The music loops without end: the largest repeat count whose passes, one more, a channel can still count.
-constexpr int endless = std::numeric_limits<int>::max() - 1;
+/// The music loops without end.
+constexpr int endless = std::numeric_limits<int>::max();
+/// The closet opens this long after her opening line has begun.
+constexpr runtime::Duration closetDelay = 3000ms;
 /// Thumbnails not shown this time stand here, out of sight.
 constexpr double offScreen = -200;
 
@@ -45,7 +47,10 @@ void StoryDressUpTimeline::setUp() {
     script(story, [this] { storyScreen(); });
     script(princes, [this] { princeScreen(); });
     script(facial, [this] { facial_.enter(); });
+    script(closet, [this] { closet_.enter(); });
     script(thumbs, [this] { thumbsScreen(); });
+    script(ball, [this] { endings_.enterBall(); });
+    script(garden, [this] { endings_.enterGarden(); });
     gotoAndStop(START_FRAME);
 }
 
@@ -113,8 +118,16 @@ void StoryDressUpTimeline::addlistFun() {
         // Her bubble opens the level.
         part("sbubble").gotoAndPlay(2);
         break;
+    case closet:
+        part("sbubble").gotoAndPlay(2);
+        movie()->after(closetDelay, [this] { closet_.nextFun3(); });
+        break;
     case thumbs:
         part("nextf").on(EventType::pointerDown, Handler(this, &StoryDressUpTimeline::nextFFun));
+        break;
+    case ball:
+    case garden:
+        endings_.arm();
         break;
     default:
         break;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "story_dress_up/closet.h"
+#include "story_dress_up/endings.h"
 #include "story_dress_up/facial.h"
+#include "story_dress_up/outfit.h"
 
 #include "runtime/display/clip.h"
 #include "runtime/display/filters.h"
@@ -72,8 +75,11 @@ public:
     /// How far the phone story has come, 0 to 5.
     int aniCount = 0;
     int charNo = 0;
+    /// What she wears, from the closet to the ending.
+    OutfitState dressUpArray = startingOutfit;
 
     FacialLevel& facialLevel() { return facial_; }
+    ClosetLevel& closetLevel() { return closet_; }
 
     /// A child of the screen shown, by instance names joined by dots.
     template <class T = runtime::Clip>
@@ -105,6 +111,8 @@ private:
     void armLevelButton(runtime::Clip& button, bool on);
 
     FacialLevel facial_{*this};
+    ClosetLevel closet_{*this};
+    Endings endings_{*this};
 };
 
 /// The story's main object, for the clips that call on it.
