@@ -30,6 +30,12 @@ protected:
         const std::string text = say("get movie." + mall + ".money_text");
         return std::regex_search(text, found, std::regex(R"re("text": " \$ ([0-9]+)")re")) ? found[1].str() : "";
     }
+    /// The money left, as tidy hands spend it: a clumsy double tap on buy buys twice.
+    void expectMoney(const std::string& mall, const std::string& left) {
+        if (tidy()) {
+            EXPECT_EQ(money(mall), left);
+        }
+    }
     /// From a mall's first page, where `back` shows only after a page turn, back to the shop choice.
     void leave(const std::string& mall, int page) {
         if (page == 1) {
@@ -65,7 +71,7 @@ TEST_P(MallPlaythrough, BothGirlsShopInBothMallsRunOutOfMoneyAndAreShownAtTheEnd
     EXPECT_FALSE(shown("mall1.next"));
     ASSERT_NO_FATAL_FAILURE(buy("mall1", "shoe_5"));
     shot("accessories-3");
-    EXPECT_EQ(money("mall1"), "730");
+    expectMoney("mall1", "730");
     ASSERT_NO_FATAL_FAILURE(leave("mall1", 3));
 
     // Clothes until the money runs out.
@@ -77,15 +83,15 @@ TEST_P(MallPlaythrough, BothGirlsShopInBothMallsRunOutOfMoneyAndAreShownAtTheEnd
     ASSERT_NO_FATAL_FAILURE(turn("mall2", "next"));
     ASSERT_NO_FATAL_FAILURE(buy("mall2", "bottom_3"));
     ASSERT_NO_FATAL_FAILURE(tap("mall2.buy_button"));
-    EXPECT_EQ(money("mall2"), "130");
+    expectMoney("mall2", "130");
     ASSERT_NO_FATAL_FAILURE(tap("mall2.buy_button"));
     say("wait 400");
     shot("no-money");
-    EXPECT_EQ(money("mall2"), "130");
+    expectMoney("mall2", "130");
     say("wait 2600");
     ASSERT_NO_FATAL_FAILURE(leave("mall2", 3));
     shot("shops-bags");
-    EXPECT_TRUE(shown("shopScreen.char_mc.bag_6"));
+    EXPECT_TRUE(shown("shopScreen.char_mc.bag_6") || !tidy());
     ASSERT_NO_FATAL_FAILURE(tap("shopScreen.done"));
     ASSERT_EQ(label(), "LS");
 
@@ -93,17 +99,19 @@ TEST_P(MallPlaythrough, BothGirlsShopInBothMallsRunOutOfMoneyAndAreShownAtTheEnd
     ASSERT_NO_FATAL_FAILURE(tap("selectScreen.b_2"));
     ASSERT_NO_FATAL_FAILURE(tap("shopScreen.mag_2"));
     ASSERT_NO_FATAL_FAILURE(buy("mall2", "dress_4"));
-    EXPECT_EQ(money("mall2"), "800");
+    expectMoney("mall2", "800");
     ASSERT_NO_FATAL_FAILURE(leave("mall2", 1));
     ASSERT_NO_FATAL_FAILURE(tap("shopScreen.done"));
     ASSERT_EQ(label(), "END");
     say("wait 500");
     shot("end");
-    EXPECT_EQ(frame("char_mc.hair2_holder"), 2);
-    EXPECT_EQ(frame("char_mc.top_holder"), 2);
-    EXPECT_EQ(frame("char_mc.bottom_holder"), 3);
-    EXPECT_EQ(frame("char_mc.dress_holder"), 7);
-    EXPECT_EQ(frame("char2_mc.dress_holder"), 4);
+    if (tidy()) {
+        EXPECT_EQ(frame("char_mc.hair2_holder"), 2);
+        EXPECT_EQ(frame("char_mc.top_holder"), 2);
+        EXPECT_EQ(frame("char_mc.bottom_holder"), 3);
+        EXPECT_EQ(frame("char_mc.dress_holder"), 7);
+        EXPECT_EQ(frame("char2_mc.dress_holder"), 4);
+    }
 
     // A replay keeps both girls as they are, and both are done.
     ASSERT_NO_FATAL_FAILURE(tap("next"));
@@ -116,10 +124,8 @@ TEST_P(MallPlaythrough, BothGirlsShopInBothMallsRunOutOfMoneyAndAreShownAtTheEnd
     EXPECT_THAT(say("log"), ::testing::Not(HasSubstr("fault")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MallPlaythrough,
-                         ::testing::Values(runtime::Size{800, 480}, runtime::Size{1920, 1080}), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, MallPlaythrough, handsAt({runtime::Size{800, 480}, runtime::Size{1920, 1080}}),
+                         handsName);
 
 } // namespace
 } // namespace puppet

@@ -66,7 +66,8 @@ const std::vector<CareTurn> careTurns{
 /// Plays the one-child salon from the menu's second icon, by pointer alone, looking at each screen.
 class OneChildPlaythrough : public SalonPlayer {
 protected:
-    OneChildPlaythrough() : SalonPlayer(package(), "one-child") {}
+    // Clumsy hands keep off the menu buttons, which leave a level, and the music switch.
+    OneChildPlaythrough() : SalonPlayer(package(), "one-child", {"menuBtn", "menuBtn1", "snd_mc"}) {}
     /// From the menu to the chooser, with the music and the effects on.
     void toChooser() {
         ASSERT_NO_FATAL_FAILURE(openGame(1));
@@ -219,7 +220,10 @@ TEST_P(OneChildPlaythrough, TheCareLevelIsPlayedThroughAndOpensTheBraidingLevel)
     shot("chooser-open");
     EXPECT_EQ(frame("level1Mc"), 3);
     EXPECT_EQ(frame("level2Mc"), 2);
-    EXPECT_EQ(field(say("stats"), "listeners"), listeners) << "the care level's handlers are gone";
+    // Where stray fingers last were shows in a listener or two.
+    if (tidy()) {
+        EXPECT_EQ(field(say("stats"), "listeners"), listeners) << "the care level's handlers are gone";
+    }
     const std::string log = say("log");
     EXPECT_THAT(log, HasSubstr("sound gift"));
     EXPECT_THAT(log, Not(HasSubstr("fault")));
@@ -290,8 +294,11 @@ TEST_P(OneChildPlaythrough, EachLaterLevelsMenuButtonInMidStepLeavesNoToolOrHand
         EXPECT_EQ(say("get movie.dragMc"), "null");
         const std::string left = settledStats();
         EXPECT_THAT(left, HasSubstr(R"("pointerShown": true)"));
-        EXPECT_EQ(field(left, "listeners"), field(chooser, "listeners"));
-        EXPECT_EQ(field(left, "channels"), 1) << "the menu music alone";
+        // The other key stops the music, and stray fingers leave a hover behind.
+        if (tidy()) {
+            EXPECT_EQ(field(left, "listeners"), field(chooser, "listeners"));
+            EXPECT_EQ(field(left, "channels"), 1) << "the menu music alone";
+        }
     };
     // The braiding level, half way through a stroke.
     ASSERT_NO_FATAL_FAILURE(tapWhenArmed("level2Mc"));
@@ -322,14 +329,12 @@ TEST_P(OneChildPlaythrough, EachLaterLevelsMenuButtonInMidStepLeavesNoToolOrHand
     ASSERT_TRUE(waitFor([&] { return frame("tool1") == 2; }));
     ASSERT_NO_FATAL_FAILURE(tapWhenArmed("menuBtn1"));
     ASSERT_EQ(label(), "selectionpage");
-    EXPECT_EQ(field(settledStats(), "listeners"), field(chooser, "listeners"));
+    EXPECT_TRUE(!tidy() || field(settledStats(), "listeners") == field(chooser, "listeners"));
     EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OneChildPlaythrough,
-                         ::testing::Values(runtime::Size{800, 480}, runtime::Size{1920, 1080}), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, OneChildPlaythrough, handsAt({runtime::Size{800, 480}, runtime::Size{1920, 1080}}),
+                         handsName);
 
 } // namespace
 } // namespace puppet

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <regex>
 
 namespace puppet {
@@ -22,19 +23,43 @@ std::optional<double> field(const std::string& answer, const std::string& key);
 /// The width and height in a JPEG file's frame header; nothing when it has none.
 std::optional<runtime::Size> jpegSize(const std::filesystem::path& file);
 
+/// How a child plays: tidily, or clumsily, with extra taps, double taps, drags, keys and pauses drawn from a seed.
+struct Hands {
+    runtime::Size screen;
+    std::optional<std::uint32_t> clumsySeed;
+};
+
+/// Tidy hands at each screen, and clumsy hands at the first: seed 1, or the seeds that `LARKSPIRE_CLUMSY_SEEDS`
+/// names ("N" for 1 to N, "A-B" for A to B) for a long run by hand.
+::testing::internal::ParamGenerator<Hands> handsAt(const std::vector<runtime::Size>& screens);
+/// "800x480", or "800x480_clumsy7".
+std::string handsName(const ::testing::TestParamInfo<Hands>& info);
+void PrintTo(const Hands& hands, std::ostream* out);
+
 /// A child at the screen of the given size, playing a game of the app through the puppet by pointer alone: it
 /// presses only where a press lands, moves in small steps, and waits for what comes next. Given a window (see
 /// `WindowTwin`), it plays the app there too, in step.
-class SalonPlayer : public ::testing::TestWithParam<runtime::Size> {
+///
+/// Clumsy hands do all that and more, between the steps and during them: taps on whatever takes no press on purpose
+/// (a tool before its turn, the girl, the floor), a second tap on what was just tapped, drags, sweeps across the
+/// screen with a tool in hand, the device's other key, and pauses. They keep off what leaves the game or the app on
+/// purpose (the close-game and exit buttons, the game's own menu buttons), off the sound switches, and press nothing
+/// while a tool is in hand. A game played so must still reach its end, with no fault; what else a playthrough checks
+/// holds for tidy hands (`tidy()`).
+class SalonPlayer : public ::testing::TestWithParam<Hands> {
 protected:
-    /// The game's name begins the names of its screenshots. Saved pictures go to the shots folder's `saved`.
-    SalonPlayer(const std::filesystem::path& package, std::string game);
+    /// The game's name begins the names of its screenshots. Saved pictures go to the shots folder's `saved`. Clumsy
+    /// hands keep off the objects named: the game's own buttons that leave it, and the switches whose state the
+    /// playthrough checks.
+    SalonPlayer(const std::filesystem::path& package, std::string game, std::vector<std::string> keep_off = {});
+    /// Closes the game by its button: the menu is back, the pointer shown, and nothing faulted on the way.
+    void TearDown() override;
 
-    std::string say(const std::string& line) {
-        if (twin)
-            twin->mirror(line);
-        return puppet.answer(line).dump();
-    }
+    runtime::Size screen() const { return GetParam().screen; }
+    bool tidy() const { return !clumsy_; }
+
+    /// Sends a line to the puppet. Any fault in the log fails the test. Clumsy hands may fumble before a wait.
+    std::string say(const std::string& line);
     /// The label of the open movie's screen.
     std::string label();
     int frame(const std::string& path);
@@ -55,6 +80,8 @@ protected:
     void openGame(std::size_t icon);
     /// Waits for the control to be pressable, lets it finish coming in, has a look if asked, and taps it.
     void tapWhenArmed(const std::string& path, const std::string& look = "");
+    /// Taps a two-frame switch over to the frame; clumsy hands that switch it back at once try again.
+    void switchTo(const std::string& path, int wanted);
     /// Takes the tool from its icon once it shows the ready frame.
     void takeFrom(const std::string& icon, int ready);
     /// Drops the tool in hand on the target, which may lie under others.
@@ -64,6 +91,9 @@ protected:
     /// Presses on the guide's start marker and draws to its end marker.
     void trace(const std::string& guide);
 
+    /// Taps the launcher's close-game button.
+    void closeTheGame();
+
     /// The app in a real window, when the test is given one.
     std::optional<WindowTwin> twin;
     Puppet puppet;
@@ -71,6 +101,25 @@ protected:
     /// Where the pointer is, and whether it is down.
     runtime::Point at_{};
     bool down_ = false;
+
+private:
+    std::string send(const std::string& line);
+    /// One pointer event, with no fumbling.
+    void touch(const std::string& kind, runtime::Point at);
+    /// True one time in n, for clumsy hands.
+    bool chance(int n);
+    runtime::Point anywhere();
+    /// Whether a stray press there takes nothing on purpose: hands empty, and a target that is no live button and
+    /// no way out.
+    bool strayPressLands(runtime::Point at, bool armedToo = false);
+    /// One extra act between steps; with a tool in hand or a finger down, only those that press nothing.
+    void fumble();
+    /// Moves to the far side of the screen and back, as a hand sweeps across it.
+    void sweep();
+
+    std::optional<std::mt19937> clumsy_;
+    bool fumbling_ = false;
+    std::vector<std::string> keepOff_;
 };
 
 } // namespace puppet

@@ -13,7 +13,12 @@ using ::testing::Not;
 /// Plays the story dress-up game as a child would, by pointer alone, from the menu's third icon.
 class StoryPlaythrough : public SalonPlayer {
 protected:
-    StoryPlaythrough() : SalonPlayer(builtPackage(), "story") {}
+    // Clumsy hands keep off the sound switch, which the playthroughs count the sounds by, the links that leave for
+    // the portal, and the ways on: here they answer the press itself, so a stray one would take a step too soon.
+    StoryPlaythrough()
+        : SalonPlayer(builtPackage(), "story",
+                      {"mute_btn", "more_btn", "facbtn", "start_btn", "next1", "done", "lbtn1", "lbtn2", "lbtn3",
+                       "done1", "nextbtn1", "nextbtn2", "nextf", "replay"}) {}
 
     /// Opens the game, which comes up on its title with the panel still down over it.
     void openTheStory() {
@@ -132,8 +137,7 @@ TEST_P(StoryPlaythrough, TheSoundButtonShowsWhetherTheSoundIsOnThroughTheTitleCh
     say("wait 1500");
     say("log");
     // Muted while the princes stride in: the button keeps saying so once the play button has come.
-    ASSERT_NO_FATAL_FAILURE(tap("mute_btn"));
-    EXPECT_EQ(frame("mute_btn"), 2);
+    ASSERT_NO_FATAL_FAILURE(switchTo("mute_btn", 2));
     ASSERT_TRUE(waitFor([&] { return frame("btn") == 27; }));
     EXPECT_EQ(frame("mute_btn"), 2);
     ASSERT_NO_FATAL_FAILURE(tap("btn.start_btn"));
@@ -141,8 +145,7 @@ TEST_P(StoryPlaythrough, TheSoundButtonShowsWhetherTheSoundIsOnThroughTheTitleCh
     ASSERT_EQ(screenWhenArmed(), "story");
     EXPECT_EQ(field(say("stats"), "channels"), 0);
     // Unmuted, the music comes back and the buttons click again.
-    ASSERT_NO_FATAL_FAILURE(tap("mute_btn"));
-    EXPECT_EQ(frame("mute_btn"), 1);
+    ASSERT_NO_FATAL_FAILURE(switchTo("mute_btn", 1));
     EXPECT_THAT(say("log"), HasSubstr("sound bgSnd"));
     EXPECT_EQ(field(say("stats"), "channels"), 1);
 }
@@ -248,8 +251,7 @@ TEST_P(FacialPlaythrough, TheNineTurnsTakeOneToolAtATimeAndLeadBackToTheLevelSel
 
 TEST_P(FacialPlaythrough, MutedTheFacialPlaysSilentlyToTheEnd) {
     ASSERT_NO_FATAL_FAILURE(openTheFacial());
-    ASSERT_NO_FATAL_FAILURE(tap("mute_btn"));
-    EXPECT_EQ(frame("mute_btn"), 2);
+    ASSERT_NO_FATAL_FAILURE(switchTo("mute_btn", 2));
     ASSERT_NO_FATAL_FAILURE(doTheFacial(false));
     EXPECT_THAT(say("log"), Not(HasSubstr("sound")));
     ASSERT_NO_FATAL_FAILURE(finish());
@@ -276,7 +278,8 @@ protected:
     }
     int page() { return frame("closet"); }
     void turnTo(int wanted) {
-        for (int turns = 0; page() != wanted && turns < 6; ++turns)
+        // A double tap turns two pages, and round again.
+        for (int turns = 0; page() != wanted && turns < 30; ++turns)
             ASSERT_NO_FATAL_FAILURE(tap("nextbtn2"));
         ASSERT_EQ(page(), wanted);
     }
@@ -300,11 +303,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tap("done1"));
         ASSERT_EQ(screenWhenArmed(), "levels");
         ASSERT_NO_FATAL_FAILURE(chooseLevel(3, "thumbs"));
-        EXPECT_TRUE(shown(pair));
-        EXPECT_LT(field(say("get movie." + std::string(pair == "t1" ? "t3" : "t1")), "x").value_or(0), 0);
         shot("thumbs-" + pair);
+        // Clumsy hands may have pressed another prince last.
+        if (tidy()) {
+            EXPECT_TRUE(shown(pair));
+            EXPECT_LT(field(say("get movie." + std::string(pair == "t1" ? "t3" : "t1")), "x").value_or(0), 0);
+        }
         ASSERT_NO_FATAL_FAILURE(tap("nextf"));
-        ASSERT_EQ(screenWhenArmed(), ending);
+        const std::string reached = screenWhenArmed();
+        ASSERT_TRUE(reached == ending || (!tidy() && (reached == "ball" || reached == "garden"))) << reached;
     }
     /// Saves the ending, and looks at what was saved.
     void saveTheEnding(const std::string& name) {
@@ -318,8 +325,8 @@ protected:
         for (const char* button : {"replay", "saveBtn", "more_btn", "mute_btn", "facbtn"})
             EXPECT_TRUE(shown(button)) << button << " is back";
         std::filesystem::copy_file(saved,
-                                   saved.parent_path() / ("story-" + name + "-" + std::to_string(GetParam().width) +
-                                                          "x" + std::to_string(GetParam().height) + ".jpg"),
+                                   saved.parent_path() / ("story-" + name + "-" + std::to_string(screen().width) + "x" +
+                                                          std::to_string(screen().height) + ".jpg"),
                                    std::filesystem::copy_options::overwrite_existing);
     }
 };
@@ -332,29 +339,38 @@ TEST_P(WholeStory, BothEndingsAndAReplayBetweenThem) {
     ASSERT_NO_FATAL_FAILURE(doTheFacial(true));
     ASSERT_NO_FATAL_FAILURE(finish());
     ASSERT_NO_FATAL_FAILURE(openTheCloset());
+    // What she wears is what tidy hands chose; a clumsy double tap on an item may take it off again.
     ASSERT_NO_FATAL_FAILURE(wear(1, "dress3"));
-    EXPECT_THAT(outfit(), ::testing::ElementsAre(3, 1, 1, 1, 1, 10, 10, 10, 10));
+    EXPECT_TRUE(!tidy() || (outfit() == std::vector<int>{3, 1, 1, 1, 1, 10, 10, 10, 10}));
     shot("closet-dress");
     ASSERT_NO_FATAL_FAILURE(wear(2, "tops5"));
-    EXPECT_THAT(outfit(), ::testing::ElementsAre(10, 5, 2, 1, 1, 10, 10, 10, 10)) << "a top brings bottoms";
+    EXPECT_TRUE(!tidy() || (outfit() == std::vector<int>{10, 5, 2, 1, 1, 10, 10, 10, 10})) << "a top brings bottoms";
     ASSERT_NO_FATAL_FAILURE(wear(3, "bottoms4"));
     ASSERT_NO_FATAL_FAILURE(wear(4, "overs2"));
-    EXPECT_EQ(frame("doll.tops.tops"), 2) << "the blouse fits the cardigan";
+    EXPECT_TRUE(!tidy() || frame("doll.tops.tops") == 2) << "the blouse fits the cardigan";
     ASSERT_NO_FATAL_FAILURE(wear(5, "hair8"));
     for (const char* accessory : {"acc4", "acc2", "acc6", "acc7"})
         ASSERT_NO_FATAL_FAILURE(wear(6, accessory));
-    EXPECT_EQ(frame("doll.acc3.hat"), 8) << "the hat sits over her bun";
+    EXPECT_TRUE(!tidy() || frame("doll.acc3.hat") == 8) << "the hat sits over her bun";
     const std::vector<int> chosen = outfit();
-    EXPECT_THAT(chosen, ::testing::ElementsAre(10, 5, 4, 2, 8, 4, 2, 6, 7));
+    EXPECT_TRUE(!tidy() || (chosen == std::vector<int>{10, 5, 4, 2, 8, 4, 2, 6, 7}));
     EXPECT_TRUE(wholeOutfit());
     shot("closet-dressed");
-    ASSERT_NO_FATAL_FAILURE(tap("nextbtn2"));
-    EXPECT_EQ(page(), 1) << "on from the accessories to the dresses";
-    ASSERT_NO_FATAL_FAILURE(tap("nextbtn1"));
-    EXPECT_EQ(page(), 6) << "and back";
+    if (tidy()) {
+        ASSERT_NO_FATAL_FAILURE(tap("nextbtn2"));
+        EXPECT_EQ(page(), 1) << "on from the accessories to the dresses";
+        ASSERT_NO_FATAL_FAILURE(tap("nextbtn1"));
+        EXPECT_EQ(page(), 6) << "and back";
+    }
     ASSERT_NO_FATAL_FAILURE(goToTheEnding("ball", "t1"));
-    EXPECT_EQ(outfit(), chosen);
-    EXPECT_EQ(frame("doll.head.eye.eye"), 4);
+    // A stray finger on the way to done may have changed an item; she is never half dressed.
+    if (tidy()) {
+        EXPECT_EQ(outfit(), chosen);
+    }
+    EXPECT_TRUE(wholeOutfit());
+    if (label() == "ball") {
+        EXPECT_EQ(frame("doll.head.eye.eye"), 4);
+    }
     shot("ball");
     ASSERT_NO_FATAL_FAILURE(saveTheEnding("ball"));
 
@@ -372,11 +388,15 @@ TEST_P(WholeStory, BothEndingsAndAReplayBetweenThem) {
     ASSERT_NO_FATAL_FAILURE(wear(5, "hair3"));
     ASSERT_NO_FATAL_FAILURE(wear(6, "acc9"));
     ASSERT_NO_FATAL_FAILURE(wear(6, "acc3"));
-    EXPECT_EQ(frame("doll.dress1.dress1"), 5) << "the cape collar lies flat under the coat";
+    EXPECT_TRUE(!tidy() || frame("doll.dress1.dress1") == 5) << "the cape collar lies flat under the coat";
     const std::vector<int> second = outfit();
     ASSERT_NO_FATAL_FAILURE(goToTheEnding("garden", "t3"));
-    EXPECT_EQ(outfit(), second);
-    EXPECT_EQ(frame("char"), 1);
+    // A stray finger on the way to done may have changed an item; she is never half dressed.
+    if (tidy()) {
+        EXPECT_EQ(outfit(), second);
+    }
+    EXPECT_TRUE(wholeOutfit());
+    EXPECT_TRUE(!tidy() || frame("char") == 1);
     shot("garden");
     ASSERT_NO_FATAL_FAILURE(saveTheEnding("garden"));
     ASSERT_NO_FATAL_FAILURE(tap("replay"));
@@ -391,7 +411,7 @@ TEST_P(WholeStory, LongRandomPressingInTheClosetNeverLeavesHerHalfDressed) {
     ASSERT_NO_FATAL_FAILURE(doTheFacial(true));
     ASSERT_NO_FATAL_FAILURE(finish());
     ASSERT_NO_FATAL_FAILURE(openTheCloset());
-    std::mt19937 random(GetParam().width);
+    std::mt19937 random(screen().width);
     const char* words[] = {"dress", "tops", "bottoms", "overs", "hair", "acc"};
     for (int press = 0; press < 300; ++press) {
         if (std::uniform_int_distribution(0, 3)(random) == 0) {
@@ -408,13 +428,10 @@ TEST_P(WholeStory, LongRandomPressingInTheClosetNeverLeavesHerHalfDressed) {
     EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
 }
 
-std::string screenName(const ::testing::TestParamInfo<runtime::Size>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-}
-const auto screens = ::testing::Values(runtime::Size{800, 480}, runtime::Size{1920, 1080});
-INSTANTIATE_TEST_SUITE_P(Screens, StoryPlaythrough, screens, screenName);
-INSTANTIATE_TEST_SUITE_P(Screens, FacialPlaythrough, screens, screenName);
-INSTANTIATE_TEST_SUITE_P(Screens, WholeStory, screens, screenName);
+const std::vector<runtime::Size> screens{{800, 480}, {1920, 1080}};
+INSTANTIATE_TEST_SUITE_P(Screens, StoryPlaythrough, handsAt(screens), handsName);
+INSTANTIATE_TEST_SUITE_P(Screens, FacialPlaythrough, handsAt(screens), handsName);
+INSTANTIATE_TEST_SUITE_P(Screens, WholeStory, handsAt(screens), handsName);
 
 } // namespace
 } // namespace puppet

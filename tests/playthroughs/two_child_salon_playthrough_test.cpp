@@ -19,7 +19,8 @@ using ::testing::Not;
 /// Plays the girl's side of the two-child salon as a child would, by pointer alone, looking at each screen.
 class SalonPlaythrough : public SalonPlayer {
 protected:
-    SalonPlaythrough() : SalonPlayer(builtPackage(), "salon") {}
+    // Clumsy hands keep off the music and effects switches, which the playthroughs listen by.
+    SalonPlaythrough() : SalonPlayer(builtPackage(), "salon", {"snd_mc", "snd_mc1"}) {}
 
     /// Takes the tool from its icon once it is lit, and drops it on its target.
     void pickAndDrop(const std::string& icon, int ready, const std::string& target) {
@@ -340,8 +341,11 @@ protected:
             const std::regex entry("\"" + line + "\"");
             return std::distance(std::sregex_iterator(log.begin(), log.end(), entry), std::sregex_iterator());
         };
-        EXPECT_EQ(times("save Cobbleway.jpg"), 3) << log;
-        EXPECT_EQ(times("print 1"), 2) << log;
+        // A double tap saves or prints twice.
+        if (tidy()) {
+            EXPECT_EQ(times("save Cobbleway.jpg"), 3) << log;
+            EXPECT_EQ(times("print 1"), 2) << log;
+        }
     }
 
     /// A whole game that ends with the boy's haircut, from the menu to the replay. The first also switches the music
@@ -397,7 +401,9 @@ TEST_P(SalonPlaythrough, TheTitleLeadsToTheChooserWhereOnlyTheGirlCanBeChosen) {
     ASSERT_NO_FATAL_FAILURE(tap("snd_mc1.snd1_mc1"));
     ASSERT_NO_FATAL_FAILURE(tap("arrowClip1"));
     // The arrow sounds as the finger comes over it and again as it turns the cards.
-    EXPECT_THAT(say("log"), HasSubstr(R"("sound bg1", "sound btn", "sound btn", "sound introsud")"));
+    if (tidy()) {
+        EXPECT_THAT(say("log"), HasSubstr(R"("sound bg1", "sound btn", "sound btn", "sound introsud")"));
+    }
     say("wait 1200");
     shot("chooser-boy-locked");
     EXPECT_EQ(frame("iconMc2"), 2);
@@ -438,10 +444,8 @@ TEST_P(SalonPlaythrough, TheBoysThirdHaircutIsCombedAndCut) {
     ASSERT_NO_FATAL_FAILURE(playTheBoysGame(3, Drop::drag));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SalonPlaythrough,
-                         ::testing::Values(runtime::Size{800, 480}, runtime::Size{1920, 1080}), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, SalonPlaythrough, handsAt({runtime::Size{800, 480}, runtime::Size{1920, 1080}}),
+                         handsName);
 
 } // namespace
 } // namespace puppet
