@@ -1,5 +1,6 @@
 #pragma once
 
+#include "story_dress_up/com/dressup/data/settings.h"
 #include "story_dress_up/facial.h"
 
 #include "runtime/display/clip.h"
@@ -27,6 +28,9 @@ class StoryDressUpTimeline : public runtime::Clip {
 public:
     /// Past the preloader, which the app never shows.
     static constexpr int START_FRAME = title;
+
+    explicit StoryDressUpTimeline(Settings settings = {}) : settings_(std::move(settings)) {}
+    const Settings& settings() const { return settings_; }
 
     // The change of screen under the panel.
     void Levelupfun();
@@ -90,6 +94,7 @@ protected:
     void setUp() override;
 
 private:
+    void preloaderScreen();
     void titleScreen();
     void storyScreen();
     void princeScreen();
@@ -104,6 +109,7 @@ private:
     void armPrinces(bool on);
     void armLevelButton(runtime::Clip& button, bool on);
 
+    Settings settings_;
     FacialLevel facial_{*this};
 };
 
