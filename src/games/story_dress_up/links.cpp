@@ -33,7 +33,7 @@ constexpr std::array linkClips{
     LinkClip{"Facebook_149", &socialPage},
 };
 
-/// Our other games' thumbnails take the hand pointer, and a moment later their clicks, which lead nowhere yet.
+/// Our other games' thumbnails take the hand pointer, and a moment later their clicks, which open nothing.
 void thumbnail(runtime::Clip& clip) {
     auto& picture = clip.child("logo3");
     picture.setButtonMode(true);

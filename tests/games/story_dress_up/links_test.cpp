@@ -21,8 +21,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using runtime::EventType;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 /// The device as the links see it: the debug output, the browser and the effects that play.
 struct Device : runtime::Application, runtime::Browser, runtime::AudioOut {
@@ -164,6 +167,7 @@ TEST_F(StoryLinks, MoreGamesNamesTheScreenItWasPressedOn) {
         EXPECT_THAT(device->pages, ElementsAre(address)) << screen;
         EXPECT_EQ(story().part<MoreGames_134>("more_btn").url, address) << screen;
         EXPECT_THAT(device->sounds, ElementsAre("clk")) << screen;
+        EXPECT_THAT(device->lines, Contains(HasSubstr("no host")).Times(1)) << "the package gives no host";
     }
 }
 
@@ -300,6 +304,25 @@ TEST_F(StoryLinks, ThePreloaderSaysOnceThatItIsDone) {
     click(section().child("playButton"));
     EXPECT_EQ(done, 1);
     EXPECT_EQ(story().frame(), preloader);
+}
+
+// A game loaded from a web address names that address's host as the source of its links and its visit.
+TEST(StoryFromTheWeb, NamesItsHostAsTheSource) {
+    auto device = std::make_shared<Device>();
+    runtime::Player player{{.application = device, .browser = device}, linkClasses(), 1, {800, 600}};
+    auto movie = std::make_shared<runtime::Movie>(player, storyMovie(), "https://games.example/play/fernhollow");
+    player.enrol(movie);
+    movie->start(player.stage());
+    auto& story = dynamic_cast<StoryDressUpTimeline&>(*movie->main());
+
+    story.gotoAndStop(preloader);
+    EXPECT_EQ(tracking::GA::tracker(*movie).events().at(0).label, "games.example");
+    runtime::Event click(EventType::click, story.part<runtime::DisplayObject>("orb").shared_from_this());
+    story.part<runtime::DisplayObject>("orb").dispatch(click);
+    EXPECT_THAT(device->pages, ElementsAre("https://portal.example?utm_campaign=Fernhollow&utm_source=games.example"
+                                           "&utm_medium=game_referral&utm_content=preloader_logo"));
+    EXPECT_EQ(device->lines.at(0), "[https://portal.example/,Fernhollow,games.example]");
+    EXPECT_THAT(device->lines, Not(Contains(HasSubstr("no host"))));
 }
 
 TEST_F(StoryLinks, TheTrackerCannotBeReachedBeforeItIsMade) {
