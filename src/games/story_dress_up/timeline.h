@@ -1,8 +1,8 @@
 #pragma once
 
 #include "story_dress_up/closet.h"
-#include "story_dress_up/endings.h"
 #include "story_dress_up/com/dressup/data/settings.h"
+#include "story_dress_up/endings.h"
 #include "story_dress_up/facial.h"
 #include "story_dress_up/outfit.h"
 
