@@ -3,6 +3,11 @@
 #include "mall_dress_up/classes.h"
 #include "mall_dress_up/preloader.h"
 
+#include "package/movie_reader.h"
+#include "package/sound_decoding.h"
+
+#include <fstream>
+
 namespace mall_dress_up::testing {
 namespace {
 
@@ -145,6 +150,12 @@ Portal testPortal() {
             .thumbnails = {"11", "12", "13", "14"},
             .advertGame = "game-id",
             .advertPublisher = "publisher-id"};
+}
+
+LibraryPtr builtMallMovie() {
+    std::ifstream file(MALL_MOVIE, std::ios::binary);
+    const Bytes bytes{std::istreambuf_iterator<char>(file), {}};
+    return package::readMovie(bytes, package::decodeOgg);
 }
 
 MallStand::MallStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::shared_ptr<Http> http,

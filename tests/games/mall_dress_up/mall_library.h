@@ -76,6 +76,9 @@ private:
 /// The portal of the tests' game.
 Portal testPortal();
 
+/// The game's own baked movie, as the app opens it.
+LibraryPtr builtMallMovie();
+
 /// The mall game of `mallLibrary()`, played by taps.
 class MallGame : public ::testing::Test {
 protected:
