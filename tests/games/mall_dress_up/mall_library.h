@@ -26,6 +26,7 @@ struct Network : Browser, Http, WebPictures, WebGameAds, ContextMenu {
     std::vector<std::string> sent;
     std::vector<std::function<void(std::optional<std::string>)>> pending;
     std::vector<std::pair<std::string, std::size_t>> fetched;
+    std::vector<std::function<void(PicturePtr)>> pictureReplies;
     /// What the web games' advert service was told.
     std::vector<std::string> adverts;
     Hooks hooks;
@@ -39,8 +40,9 @@ struct Network : Browser, Http, WebPictures, WebGameAds, ContextMenu {
         sent.push_back(request.method + " " + request.address);
         pending.push_back(done);
     }
-    void fetch(const std::string& address, std::size_t largest, const std::function<void(PicturePtr)>&) override {
+    void fetch(const std::string& address, std::size_t largest, const std::function<void(PicturePtr)>& done) override {
         fetched.emplace_back(address, largest);
+        pictureReplies.push_back(done);
     }
     void start(const std::string& game, const std::string& publisher, const Hooks& given) override {
         adverts.push_back("start " + game + " " + publisher);

@@ -107,10 +107,27 @@ protected:
         return outfit;
     }
 
+    static runtime::Services services(const std::shared_ptr<testing::Network>& network) {
+        runtime::Services given;
+        given.http = network;
+        given.webPictures = network;
+        given.browser = network;
+        given.webGameAds = network;
+        given.contextMenu = network;
+        return given;
+    }
+
+    std::shared_ptr<testing::Network> network = std::make_shared<testing::Network>();
     render::PictureCache pictures;
     render::QtImaging imaging{pictures};
-    runtime::Player player{{}, mallClasses(), 1, {800, 480}};
+    runtime::Player player{services(network), mallClasses(), 1, {800, 480}};
 };
+
+void writePng(const runtime::Bitmap& bitmap, const std::string& name) {
+    const auto file = std::filesystem::path(MALL_SHEETS) / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    EXPECT_TRUE(render::imageOver(bitmap).save(QString::fromStdString(file.string()), "PNG")) << file;
+}
 
 void paste(runtime::Bitmap& sheet, const runtime::Bitmap& cellImage, int column, int row) {
     const auto width = static_cast<std::size_t>(cellImage.size.width);
@@ -144,10 +161,50 @@ TEST_F(WardrobeSheet, EveryItemOnEitherGirlIsItsOwnDrawing) {
                     << "girl " << girl << ", " << table[r].name << " " << k << " looks like another";
             }
         }
-        const auto file = std::filesystem::path(MALL_SHEETS) / ("wardrobe-girl-" + std::to_string(girl) + ".png");
-        std::filesystem::create_directories(file.parent_path());
-        EXPECT_TRUE(render::imageOver(sheet).save(QString::fromStdString(file.string()), "PNG")) << file;
+        writePng(sheet, "wardrobe-girl-" + std::to_string(girl));
     }
+}
+
+/// The screens that the game passes over, entered as its own first frames would be.
+class ScreensBeforeTheTitle : public WardrobeSheet {
+protected:
+    runtime::Clip& game() { return *player.movie()->main(); }
+    /// The whole game area with its bleed, as the timeline stands.
+    void look(const std::string& name) {
+        player.advance(std::chrono::milliseconds(50));
+        const runtime::Matrix toBitmap{1, 0, 0, 1, 20, 60};
+        writePng(imaging.draw(game(), toBitmap, {840, 680}, 0xFF000000), "screen-" + name);
+    }
+};
+
+// Loading counts as over at once in the app, so the bar fills, ends, and brings out Play.
+TEST_F(ScreensBeforeTheTitle, TheLoadingScreenFillsItsBarAndOffersPlay) {
+    game().gotoAndStop(1);
+    look("loading");
+    auto& loading = game().child("preloader");
+    EXPECT_FALSE(loading.child("playButton").visible());
+    player.advance(std::chrono::milliseconds(13500));
+    EXPECT_TRUE(loading.child("playButton").visible());
+    EXPECT_TRUE(loading.child("moreButton").visible());
+    look("loading-done");
+}
+
+TEST_F(ScreensBeforeTheTitle, TheHouseAdvertWaitsOnTheMallsWallThenShowsThePortalsPicture) {
+    game().gotoAndStop(2);
+    look("advert-asking");
+    ASSERT_EQ(network->pending.size(), 1U);
+    network->pending.front()("x=1&show=yes&picture=adverts/summer.png");
+    ASSERT_EQ(network->fetched.size(), 1U);
+    // A picture from the web has its top left corner at its origin.
+    runtime::Picture advert =
+        *std::get<runtime::PicturePtr>(player.movie()->picture("mall_dress_up/mall/thumb-1")->content());
+    advert.bounds.x = 0;
+    advert.bounds.y = 0;
+    network->pictureReplies.front()(std::make_shared<const runtime::Picture>(std::move(advert)));
+    EXPECT_TRUE(game().child("ads").child("adsPlace").visible());
+    look("advert-showing");
+    player.advance(std::chrono::milliseconds(8100));
+    EXPECT_EQ(game().frame(), frames::title) << "the advert is over, and its second frame passes on at once";
 }
 
 } // namespace
