@@ -53,6 +53,9 @@ struct Network : Browser, Http, WebPictures, WebGameAds, ContextMenu {
     void setItems(const std::vector<Item>& items) override { menu = items; }
 };
 
+/// A device whose every network service is the network's.
+Services servicesOn(const std::shared_ptr<Network>& network);
+
 /// A player of a hand-made mall game with a recording device.
 class MallStand {
 public:

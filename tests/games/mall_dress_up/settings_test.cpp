@@ -14,13 +14,8 @@ using ::testing::ElementsAre;
 class BuildSettings : public ::testing::Test {
 protected:
     BuildSettings() {
-        Services services;
-        services.browser = network;
-        services.webGameAds = network;
-        services.contextMenu = network;
-        services.http = network;
-        services.webPictures = network;
-        player = std::make_unique<Player>(services, app::appClasses(std::make_shared<AdService>()), 1, Size{800, 600});
+        player = std::make_unique<Player>(servicesOn(network), app::appClasses(std::make_shared<AdService>()), 1,
+                                          Size{800, 600});
         player->start(builtMallMovie());
     }
 

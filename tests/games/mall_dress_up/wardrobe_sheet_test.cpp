@@ -107,20 +107,10 @@ protected:
         return outfit;
     }
 
-    static runtime::Services services(const std::shared_ptr<testing::Network>& network) {
-        runtime::Services given;
-        given.http = network;
-        given.webPictures = network;
-        given.browser = network;
-        given.webGameAds = network;
-        given.contextMenu = network;
-        return given;
-    }
-
     std::shared_ptr<testing::Network> network = std::make_shared<testing::Network>();
     render::PictureCache pictures;
     render::QtImaging imaging{pictures};
-    runtime::Player player{services(network), mallClasses(), 1, {800, 480}};
+    runtime::Player player{testing::servicesOn(network), mallClasses(), 1, {800, 480}};
 };
 
 void writePng(const runtime::Bitmap& bitmap, const std::string& name) {
