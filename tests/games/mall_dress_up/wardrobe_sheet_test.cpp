@@ -87,9 +87,9 @@ runtime::ClassRegistry mallClasses() {
 class WardrobeSheet : public ::testing::Test {
 protected:
     static constexpr runtime::Size cell{250, 330};
-    /// The girl's face is the clip's origin; she spans about y -230 (a hat) to 470 (her shoes).
-    static constexpr double scale = 0.44;
-    static constexpr runtime::Point origin{112, 112};
+    /// The girl's face is the clip's origin; she spans about y -270 (a parasol) to 470 (her shoes).
+    static constexpr double scale = 0.42;
+    static constexpr runtime::Point origin{114, 122};
 
     WardrobeSheet() { player.start(testing::builtMallMovie()); }
 
