@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace puppet {
 namespace {
 
@@ -73,9 +75,12 @@ protected:
     void pickTool(const std::string& button, const std::string& arrow) {
         ASSERT_TRUE(waitFor([&] { return shown(arrow); })) << arrow;
         EXPECT_EQ(frame(button), 2) << button << " is lit on its turn";
+        // Her face as the turn before left it.
+        shot("facial-" + std::to_string(++turn_) + "-" + button);
         ASSERT_NO_FATAL_FAILURE(tap(button));
         EXPECT_FALSE(shown(arrow)) << button;
     }
+    int turn_ = 0;
     /// Works the tool in hand to and fro over the target until the tool is put away.
     void rubUntilDone(const std::string& target, const std::string& copy) {
         const auto on = spot(target, false);
@@ -253,12 +258,166 @@ TEST_P(FacialPlaythrough, MutedTheFacialPlaysSilentlyToTheEnd) {
     ASSERT_NO_FATAL_FAILURE(finish());
 }
 
+/// The whole story, as a child plays it: the facial, the closet, our other games, an ending, and again.
+class WholeStory : public FacialPlaythrough {
+protected:
+    /// The frames that her slot clips show, slot by slot.
+    std::vector<int> outfit(const std::string& doll = "doll") {
+        std::vector<int> frames;
+        for (const char* slot : {"dress", "tops", "bottoms", "overs", "hair", "acc", "acc1", "acc2", "acc3"})
+            frames.push_back(frame(doll + "." + slot));
+        return frames;
+    }
+    /// In one dress, or a top and bottoms, and each pair of slot clips alike.
+    bool wholeOutfit() {
+        const std::vector<int> worn = outfit();
+        const bool pairs = frame("doll.dress1") == worn[0] && frame("doll.tops1") == worn[1] &&
+                           frame("doll.overs1") == worn[3] && frame("doll.bhair") == worn[4];
+        const bool dress = worn[0] <= 9 && worn[1] == 1 && worn[2] == 1;
+        const bool separates = worn[0] == 10 && worn[1] >= 2 && worn[1] <= 9 && worn[2] >= 2 && worn[2] <= 9;
+        return pairs && (dress || separates);
+    }
+    int page() { return frame("closet"); }
+    void turnTo(int wanted) {
+        for (int turns = 0; page() != wanted && turns < 6; ++turns)
+            ASSERT_NO_FATAL_FAILURE(tap("nextbtn2"));
+        ASSERT_EQ(page(), wanted);
+    }
+    void wear(int onPage, const std::string& item) {
+        ASSERT_NO_FATAL_FAILURE(turnTo(onPage));
+        ASSERT_NO_FATAL_FAILURE(tap("closet." + item));
+    }
+    /// From the level select after the facial into the closet, once she has said her first line.
+    void openTheCloset() {
+        ASSERT_NO_FATAL_FAILURE(chooseLevel(2, "closet"));
+        const std::vector<int> before = outfit();
+        ASSERT_NO_FATAL_FAILURE(tap("closet.dress2"));
+        EXPECT_EQ(outfit(), before) << "the closet waits for her line";
+        ASSERT_TRUE(waitFor([&] { return frame("sbubble") == 34; }));
+        EXPECT_EQ(frame("sbubble.sbubble"), 1);
+        shot("closet-line");
+        ASSERT_TRUE(waitFor([&] { return frame("sbubble") == 1; })) << "the closet opens";
+    }
+    /// Done, the level select, our other games, and the ending of the prince she chose.
+    void goToTheEnding(const std::string& ending, const std::string& pair) {
+        ASSERT_NO_FATAL_FAILURE(tap("done1"));
+        ASSERT_EQ(screenWhenArmed(), "levels");
+        ASSERT_NO_FATAL_FAILURE(chooseLevel(3, "thumbs"));
+        EXPECT_TRUE(shown(pair));
+        EXPECT_LT(field(say("get movie." + std::string(pair == "t1" ? "t3" : "t1")), "x").value_or(0), 0);
+        shot("thumbs-" + pair);
+        ASSERT_NO_FATAL_FAILURE(tap("nextf"));
+        ASSERT_EQ(screenWhenArmed(), ending);
+    }
+    /// Saves the ending, and looks at what was saved.
+    void saveTheEnding(const std::string& name) {
+        const auto saved = std::filesystem::path(LARKSPIRE_SHOTS_DIR) / "saved" / "Fernhollow.jpg";
+        std::filesystem::remove(saved);
+        say("log");
+        ASSERT_NO_FATAL_FAILURE(tap("saveBtn"));
+        EXPECT_THAT(say("log"), HasSubstr("save Fernhollow.jpg"));
+        ASSERT_TRUE(std::filesystem::exists(saved));
+        EXPECT_EQ(jpegSize(saved), (runtime::Size{800, 600}));
+        for (const char* button : {"replay", "saveBtn", "more_btn", "mute_btn", "facbtn"})
+            EXPECT_TRUE(shown(button)) << button << " is back";
+        std::filesystem::copy_file(saved,
+                                   saved.parent_path() / ("story-" + name + "-" + std::to_string(GetParam().width) +
+                                                          "x" + std::to_string(GetParam().height) + ".jpg"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+TEST_P(WholeStory, BothEndingsAndAReplayBetweenThem) {
+    ASSERT_NO_FATAL_FAILURE(openTheStory());
+    // First play: the third prince, and the ball in a blouse tucked into her skirt, with all she can carry.
+    ASSERT_NO_FATAL_FAILURE(comeToTheLevels(3));
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(1, "facial"));
+    ASSERT_NO_FATAL_FAILURE(doTheFacial(true));
+    ASSERT_NO_FATAL_FAILURE(finish());
+    ASSERT_NO_FATAL_FAILURE(openTheCloset());
+    ASSERT_NO_FATAL_FAILURE(wear(1, "dress3"));
+    EXPECT_THAT(outfit(), ::testing::ElementsAre(3, 1, 1, 1, 1, 10, 10, 10, 10));
+    shot("closet-dress");
+    ASSERT_NO_FATAL_FAILURE(wear(2, "tops5"));
+    EXPECT_THAT(outfit(), ::testing::ElementsAre(10, 5, 2, 1, 1, 10, 10, 10, 10)) << "a top brings bottoms";
+    ASSERT_NO_FATAL_FAILURE(wear(3, "bottoms4"));
+    ASSERT_NO_FATAL_FAILURE(wear(4, "overs2"));
+    EXPECT_EQ(frame("doll.tops.tops"), 2) << "the blouse fits the cardigan";
+    ASSERT_NO_FATAL_FAILURE(wear(5, "hair8"));
+    for (const char* accessory : {"acc4", "acc2", "acc6", "acc7"})
+        ASSERT_NO_FATAL_FAILURE(wear(6, accessory));
+    EXPECT_EQ(frame("doll.acc3.hat"), 8) << "the hat sits over her bun";
+    const std::vector<int> chosen = outfit();
+    EXPECT_THAT(chosen, ::testing::ElementsAre(10, 5, 4, 2, 8, 4, 2, 6, 7));
+    EXPECT_TRUE(wholeOutfit());
+    shot("closet-dressed");
+    ASSERT_NO_FATAL_FAILURE(tap("nextbtn2"));
+    EXPECT_EQ(page(), 1) << "on from the accessories to the dresses";
+    ASSERT_NO_FATAL_FAILURE(tap("nextbtn1"));
+    EXPECT_EQ(page(), 6) << "and back";
+    ASSERT_NO_FATAL_FAILURE(goToTheEnding("ball", "t1"));
+    EXPECT_EQ(outfit(), chosen);
+    EXPECT_EQ(frame("doll.head.eye.eye"), 4);
+    shot("ball");
+    ASSERT_NO_FATAL_FAILURE(saveTheEnding("ball"));
+
+    // Replay: the title again, and a second play with the first prince, in a dress, to the garden.
+    ASSERT_NO_FATAL_FAILURE(tap("replay"));
+    ASSERT_EQ(screenWhenArmed(), "title");
+    ASSERT_NO_FATAL_FAILURE(comeToTheLevels(1));
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(1, "facial"));
+    ASSERT_NO_FATAL_FAILURE(doTheFacial(true));
+    ASSERT_NO_FATAL_FAILURE(finish());
+    ASSERT_NO_FATAL_FAILURE(openTheCloset());
+    EXPECT_THAT(outfit(), ::testing::ElementsAre(1, 1, 1, 1, 1, 10, 10, 10, 10)) << "her own dress again";
+    ASSERT_NO_FATAL_FAILURE(wear(1, "dress6"));
+    ASSERT_NO_FATAL_FAILURE(wear(4, "overs5"));
+    ASSERT_NO_FATAL_FAILURE(wear(5, "hair3"));
+    ASSERT_NO_FATAL_FAILURE(wear(6, "acc9"));
+    ASSERT_NO_FATAL_FAILURE(wear(6, "acc3"));
+    EXPECT_EQ(frame("doll.dress1.dress1"), 5) << "the cape collar lies flat under the coat";
+    const std::vector<int> second = outfit();
+    ASSERT_NO_FATAL_FAILURE(goToTheEnding("garden", "t3"));
+    EXPECT_EQ(outfit(), second);
+    EXPECT_EQ(frame("char"), 1);
+    shot("garden");
+    ASSERT_NO_FATAL_FAILURE(saveTheEnding("garden"));
+    ASSERT_NO_FATAL_FAILURE(tap("replay"));
+    ASSERT_EQ(screenWhenArmed(), "title");
+    EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
+}
+
+TEST_P(WholeStory, LongRandomPressingInTheClosetNeverLeavesHerHalfDressed) {
+    ASSERT_NO_FATAL_FAILURE(openTheStory());
+    ASSERT_NO_FATAL_FAILURE(comeToTheLevels(2));
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(1, "facial"));
+    ASSERT_NO_FATAL_FAILURE(doTheFacial(true));
+    ASSERT_NO_FATAL_FAILURE(finish());
+    ASSERT_NO_FATAL_FAILURE(openTheCloset());
+    std::mt19937 random(GetParam().width);
+    const char* words[] = {"dress", "tops", "bottoms", "overs", "hair", "acc"};
+    for (int press = 0; press < 300; ++press) {
+        if (std::uniform_int_distribution(0, 3)(random) == 0) {
+            ASSERT_NO_FATAL_FAILURE(tap(std::uniform_int_distribution(0, 1)(random) == 0 ? "nextbtn1" : "nextbtn2"));
+            continue;
+        }
+        const int shownPage = page();
+        const int last = shownPage == 4 ? 5 : 9;
+        ASSERT_NO_FATAL_FAILURE(tap("closet." + std::string(words[shownPage - 1]) +
+                                    std::to_string(std::uniform_int_distribution(2, last)(random))));
+        ASSERT_TRUE(wholeOutfit()) << "after press " << press;
+    }
+    shot("closet-random");
+    EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
+}
+
 std::string screenName(const ::testing::TestParamInfo<runtime::Size>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 const auto screens = ::testing::Values(runtime::Size{800, 480}, runtime::Size{1920, 1080});
 INSTANTIATE_TEST_SUITE_P(Screens, StoryPlaythrough, screens, screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, FacialPlaythrough, screens, screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, WholeStory, screens, screenName);
 
 } // namespace
 } // namespace puppet

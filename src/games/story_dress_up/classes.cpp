@@ -1,5 +1,6 @@
 #include "story_dress_up/classes.h"
 
+#include "story_dress_up/links.h"
 #include "story_dress_up/timeline.h"
 
 #include "runtime/movie.h"
@@ -77,15 +78,23 @@ void facialClips(Scope& scope) {
     });
 }
 
+void closetClips(Scope& scope) {
+    // Her bubble in the closet shows its line as it comes up.
+    scope.add("Speech3_301",
+              [](runtime::Clip& clip) { clip.script(16, [&clip] { storyOf(clip).closetLevel().speechAniFun1(); }); });
+}
+
 } // namespace
 
-void registerClasses(runtime::ClassRegistry& classes, const Settings& /*settings*/) {
+void registerClasses(runtime::ClassRegistry& classes, const Settings& settings) {
     auto& scope = classes.movie("StoryDressUp");
-    scope.add<StoryDressUpTimeline>("StoryDressUp");
+    scope.add("StoryDressUp", [settings] { return std::make_shared<StoryDressUpTimeline>(settings); });
+    registerLinkClasses(scope);
     titleClips(scope);
     storyClips(scope);
     sharedClips(scope);
     facialClips(scope);
+    closetClips(scope);
 }
 
 } // namespace story_dress_up

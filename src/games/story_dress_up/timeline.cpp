@@ -1,5 +1,7 @@
 #include "story_dress_up/timeline.h"
 
+#include "story_dress_up/tracking/ga.h"
+
 #include "runtime/movie.h"
 #include "runtime/player.h"
 
@@ -19,8 +21,10 @@ constexpr double panelDown = 300;
 constexpr double panelUp = -300;
 constexpr runtime::Duration panelTime = 500ms;
 constexpr double storyMusicVolume = 0.3;
-/// The music loops without end: the largest repeat count whose passes, one more, a channel can still count.
-constexpr int endless = std::numeric_limits<int>::max() - 1;
+/// The music loops without end.
+constexpr int endless = std::numeric_limits<int>::max();
+/// The closet opens this long after her opening line has begun.
+constexpr runtime::Duration closetDelay = 3000ms;
 /// Thumbnails not shown this time stand here, out of sight.
 constexpr double offScreen = -200;
 
@@ -40,13 +44,29 @@ StoryDressUpTimeline& storyOf(const runtime::Clip& clip) {
 }
 
 void StoryDressUpTimeline::setUp() {
-    script(preloader, [this] { stop(); });
+    script(preloader, [this] { preloaderScreen(); });
     script(title, [this] { titleScreen(); });
     script(story, [this] { storyScreen(); });
     script(princes, [this] { princeScreen(); });
     script(facial, [this] { facial_.enter(); });
+    script(closet, [this] { closet_.enter(); });
     script(thumbs, [this] { thumbsScreen(); });
+    script(ball, [this] { endings_.enterBall(); });
+    script(garden, [this] { endings_.enterGarden(); });
     gotoAndStop(START_FRAME);
+}
+
+// The preloader, which the app passes over: the game counts its one visit.
+
+void StoryDressUpTimeline::preloaderScreen() {
+    stop();
+    tracking::GA::init(*this, settings_.analyticsProperty);
+    const std::string category = settings_.siteRoot + "/";
+    const std::string action(Settings::GAME_NAME);
+    const std::string label = runtime::hostOf(movie()->url());
+    tracking::GA::tracker(*movie()).trackEvent(category, action, label);
+    movie()->services().application->debug("[" + category + "," + action + "," + label + "]");
+    thumbCount = 0;
 }
 
 // The change of screen: the panel comes down, the next screen is set up under it, and the panel goes up.
@@ -113,8 +133,16 @@ void StoryDressUpTimeline::addlistFun() {
         // Her bubble opens the level.
         part("sbubble").gotoAndPlay(2);
         break;
+    case closet:
+        part("sbubble").gotoAndPlay(2);
+        movie()->after(closetDelay, [this] { closet_.nextFun3(); });
+        break;
     case thumbs:
         part("nextf").on(EventType::pointerDown, Handler(this, &StoryDressUpTimeline::nextFFun));
+        break;
+    case ball:
+    case garden:
+        endings_.arm();
         break;
     default:
         break;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "story_dress_up/closet.h"
+#include "story_dress_up/endings.h"
+#include "story_dress_up/com/dressup/data/settings.h"
 #include "story_dress_up/facial.h"
+#include "story_dress_up/outfit.h"
 
 #include "runtime/display/clip.h"
 #include "runtime/display/filters.h"
@@ -27,6 +31,9 @@ class StoryDressUpTimeline : public runtime::Clip {
 public:
     /// Past the preloader, which the app never shows.
     static constexpr int START_FRAME = title;
+
+    explicit StoryDressUpTimeline(Settings settings = {}) : settings_(std::move(settings)) {}
+    const Settings& settings() const { return settings_; }
 
     // The change of screen under the panel.
     void Levelupfun();
@@ -72,8 +79,11 @@ public:
     /// How far the phone story has come, 0 to 5.
     int aniCount = 0;
     int charNo = 0;
+    /// What she wears, from the closet to the ending.
+    OutfitState dressUpArray = startingOutfit;
 
     FacialLevel& facialLevel() { return facial_; }
+    ClosetLevel& closetLevel() { return closet_; }
 
     /// A child of the screen shown, by instance names joined by dots.
     template <class T = runtime::Clip>
@@ -90,6 +100,7 @@ protected:
     void setUp() override;
 
 private:
+    void preloaderScreen();
     void titleScreen();
     void storyScreen();
     void princeScreen();
@@ -104,7 +115,10 @@ private:
     void armPrinces(bool on);
     void armLevelButton(runtime::Clip& button, bool on);
 
+    Settings settings_;
     FacialLevel facial_{*this};
+    ClosetLevel closet_{*this};
+    Endings endings_{*this};
 };
 
 /// The story's main object, for the clips that call on it.

@@ -1,55 +1,9 @@
-#include "story_dress_up/classes.h"
-#include "story_dress_up/timeline.h"
-
-#include "package/movie_reader.h"
-#include "package/sound_decoding.h"
-#include "runtime/player.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
+#include "story_stand.h"
 
 namespace story_dress_up {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// A device that keeps the faults that reach it.
-struct Recorder : runtime::Application {
-    std::vector<std::string> faults;
-    void fault(std::string_view what) override { faults.emplace_back(what); }
-};
-
-runtime::LibraryPtr storyMovie() {
-    std::ifstream file(STORY_MOVIE, std::ios::binary);
-    const runtime::Bytes bytes{std::istreambuf_iterator<char>(file), {}};
-    return package::readMovie(bytes, package::decodeOgg);
-}
-
-runtime::ClassRegistry storyClasses() {
-    runtime::ClassRegistry classes;
-    registerClasses(classes, {.siteRoot = "https://portal.example", .socialPage = "https://social.example/p"});
-    return classes;
-}
-
-/// The story on a player of its own, where a test may take the timeline to any screen.
-class StoryTimeline : public ::testing::Test {
-protected:
-    StoryTimeline() { player.start(storyMovie()); }
-    ~StoryTimeline() override { EXPECT_EQ(recorder->faults, std::vector<std::string>{}); }
-
-    StoryDressUpTimeline& story() { return dynamic_cast<StoryDressUpTimeline&>(*player.movie()->main()); }
-    /// Runs a change of screen to its end, the panel up again.
-    void changeScreen() {
-        story().Levelupfun();
-        player.advance(2500ms);
-    }
-    double x(std::string_view path) { return story().part<runtime::DisplayObject>(path).x(); }
-
-    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
-    runtime::Player player{{.application = recorder}, storyClasses(), 1, {800, 480}};
-};
 
 TEST_F(StoryTimeline, OpensOnTheTitleWhoseChainArmsThePlayButton) {
     EXPECT_EQ(story().frame(), StoryDressUpTimeline::START_FRAME);
