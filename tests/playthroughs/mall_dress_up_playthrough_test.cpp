@@ -48,7 +48,8 @@ protected:
     }
 };
 
-TEST_P(MallPlaythrough, BothGirlsShopInBothMallsRunOutOfMoneyAndAreShownAtTheEndAndAgainAfterAReplay) {
+TEST_P(MallPlaythrough,
+       BothGirlsShopInBothMallsRunOutOfMoneyAreShownAtTheEndKeepItAllOnAReplayAndStartAfreshWhenReopened) {
     ASSERT_NO_FATAL_FAILURE(openTheMall());
     shot("title");
     ASSERT_NO_FATAL_FAILURE(tap("titleScreen.play_button"));
@@ -121,6 +122,20 @@ TEST_P(MallPlaythrough, BothGirlsShopInBothMallsRunOutOfMoneyAndAreShownAtTheEnd
     ASSERT_NO_FATAL_FAILURE(tap("selectScreen.b_1"));
     ASSERT_NO_FATAL_FAILURE(tap("shopScreen.done"));
     EXPECT_EQ(label(), "END");
+
+    // Closed and opened again, the game starts afresh: nothing bought, nobody done.
+    const runtime::Pose close = launcher::closeButtonPose(GetParam(), 1, 1);
+    moveTo({close.x + close.scaleX / 2, close.y + close.scaleY / 2});
+    pointer("press", at_);
+    pointer("release", at_);
+    say("wait 500");
+    ASSERT_NO_FATAL_FAILURE(openTheMall());
+    ASSERT_NO_FATAL_FAILURE(tap("titleScreen.play_button"));
+    ASSERT_NO_FATAL_FAILURE(tap("selectScreen.b_1"));
+    EXPECT_EQ(frame("shopScreen.char_mc.hair2_holder"), 7);
+    EXPECT_FALSE(shown("shopScreen.char_mc.bag_6"));
+    ASSERT_NO_FATAL_FAILURE(tap("shopScreen.done"));
+    EXPECT_EQ(label(), "LS");
     EXPECT_THAT(say("log"), ::testing::Not(HasSubstr("fault")));
 }
 

@@ -80,9 +80,12 @@ protected:
     void pickTool(const std::string& button, const std::string& arrow) {
         ASSERT_TRUE(waitFor([&] { return shown(arrow); })) << arrow;
         EXPECT_EQ(frame(button), 2) << button << " is lit on its turn";
+        // Her face as the turn before left it.
+        shot("facial-" + std::to_string(++turn_) + "-" + button);
         ASSERT_NO_FATAL_FAILURE(tap(button));
         EXPECT_FALSE(shown(arrow)) << button;
     }
+    int turn_ = 0;
     /// Works the tool in hand to and fro over the target until the tool is put away.
     void rubUntilDone(const std::string& target, const std::string& copy) {
         const auto on = spot(target, false);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <sndfile.h>
 #include <unistd.h>
 
@@ -95,6 +96,19 @@ TEST_F(SoundFolder, RebakesAChangedSoundTheSameWayEachTime) {
 
     write("chime.sfx", std::string(chime) + "note 0.2 glockenspiel G7 0.1\n");
     EXPECT_NE(bake()[0].ogg, first[0].ogg);
+}
+
+TEST_F(SoundFolder, BakesThatShareTheCacheAndMakeTheSameSoundsAtOnceBothSucceed) {
+    write("tune.abc", twoBars);
+    write("chime.sfx", chime);
+    auto other = std::async(std::launch::async, [this] { return bake(); });
+    const auto sounds = bake();
+    const auto others = other.get();
+    ASSERT_EQ(sounds.size(), 2U);
+    ASSERT_EQ(others.size(), 2U);
+    for (std::size_t i = 0; i < sounds.size(); ++i)
+        EXPECT_EQ(others[i].ogg, sounds[i].ogg) << sounds[i].name;
+    EXPECT_EQ(bake()[0].ogg, sounds[0].ogg) << "and the cache holds them whole";
 }
 
 struct BadSource {

@@ -1,5 +1,6 @@
 #include "story_dress_up/classes.h"
 
+#include "story_dress_up/links.h"
 #include "story_dress_up/timeline.h"
 
 #include "runtime/movie.h"
@@ -85,9 +86,10 @@ void closetClips(Scope& scope) {
 
 } // namespace
 
-void registerClasses(runtime::ClassRegistry& classes, const Settings& /*settings*/) {
+void registerClasses(runtime::ClassRegistry& classes, const Settings& settings) {
     auto& scope = classes.movie("StoryDressUp");
-    scope.add<StoryDressUpTimeline>("StoryDressUp");
+    scope.add("StoryDressUp", [settings] { return std::make_shared<StoryDressUpTimeline>(settings); });
+    registerLinkClasses(scope);
     titleClips(scope);
     storyClips(scope);
     sharedClips(scope);

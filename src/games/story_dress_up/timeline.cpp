@@ -1,5 +1,7 @@
 #include "story_dress_up/timeline.h"
 
+#include "story_dress_up/tracking/ga.h"
+
 #include "runtime/movie.h"
 #include "runtime/player.h"
 
@@ -42,7 +44,7 @@ StoryDressUpTimeline& storyOf(const runtime::Clip& clip) {
 }
 
 void StoryDressUpTimeline::setUp() {
-    script(preloader, [this] { stop(); });
+    script(preloader, [this] { preloaderScreen(); });
     script(title, [this] { titleScreen(); });
     script(story, [this] { storyScreen(); });
     script(princes, [this] { princeScreen(); });
@@ -52,6 +54,19 @@ void StoryDressUpTimeline::setUp() {
     script(ball, [this] { endings_.enterBall(); });
     script(garden, [this] { endings_.enterGarden(); });
     gotoAndStop(START_FRAME);
+}
+
+// The preloader, which the app passes over: the game counts its one visit.
+
+void StoryDressUpTimeline::preloaderScreen() {
+    stop();
+    tracking::GA::init(*this, settings_.analyticsProperty);
+    const std::string category = settings_.siteRoot + "/";
+    const std::string action(Settings::GAME_NAME);
+    const std::string label = runtime::hostOf(movie()->url());
+    tracking::GA::tracker(*movie()).trackEvent(category, action, label);
+    movie()->services().application->debug("[" + category + "," + action + "," + label + "]");
+    thumbCount = 0;
 }
 
 // The change of screen: the panel comes down, the next screen is set up under it, and the panel goes up.

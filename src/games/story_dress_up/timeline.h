@@ -1,6 +1,7 @@
 #pragma once
 
 #include "story_dress_up/closet.h"
+#include "story_dress_up/com/dressup/data/settings.h"
 #include "story_dress_up/endings.h"
 #include "story_dress_up/facial.h"
 #include "story_dress_up/outfit.h"
@@ -30,6 +31,9 @@ class StoryDressUpTimeline : public runtime::Clip {
 public:
     /// Past the preloader, which the app never shows.
     static constexpr int START_FRAME = title;
+
+    explicit StoryDressUpTimeline(Settings settings = {}) : settings_(std::move(settings)) {}
+    const Settings& settings() const { return settings_; }
 
     // The change of screen under the panel.
     void Levelupfun();
@@ -96,6 +100,7 @@ protected:
     void setUp() override;
 
 private:
+    void preloaderScreen();
     void titleScreen();
     void storyScreen();
     void princeScreen();
@@ -110,6 +115,7 @@ private:
     void armPrinces(bool on);
     void armLevelButton(runtime::Clip& button, bool on);
 
+    Settings settings_;
     FacialLevel facial_{*this};
     ClosetLevel closet_{*this};
     Endings endings_{*this};

@@ -3,6 +3,11 @@
 #include "mall_dress_up/classes.h"
 #include "mall_dress_up/preloader.h"
 
+#include "package/movie_reader.h"
+#include "package/sound_decoding.h"
+
+#include <fstream>
+
 namespace mall_dress_up::testing {
 namespace {
 
@@ -147,17 +152,32 @@ Portal testPortal() {
             .advertPublisher = "publisher-id"};
 }
 
+LibraryPtr builtMallMovie() {
+    std::ifstream file(MALL_MOVIE, std::ios::binary);
+    const Bytes bytes{std::istreambuf_iterator<char>(file), {}};
+    return package::readMovie(bytes, package::decodeOgg);
+}
+
+Services servicesOn(const std::shared_ptr<Network>& network) {
+    Services services;
+    services.browser = network;
+    services.http = network;
+    services.webPictures = network;
+    services.webGameAds = network;
+    services.contextMenu = network;
+    return services;
+}
+
 MallStand::MallStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::shared_ptr<Http> http,
                      std::shared_ptr<WebPictures> pictures) {
-    Services services;
+    Services services = servicesOn(network);
     services.application = recorder;
     services.audio = recorder;
     services.imaging = recorder;
-    services.browser = network;
-    services.http = http ? std::move(http) : network;
-    services.webPictures = pictures ? std::move(pictures) : network;
-    services.webGameAds = network;
-    services.contextMenu = network;
+    if (http)
+        services.http = std::move(http);
+    if (pictures)
+        services.webPictures = std::move(pictures);
     player_ = std::make_unique<Player>(services, std::move(classes), 3, Size{800, 600});
     auto library = std::make_shared<Library>();
     library->mainClass = clips.front().className;

@@ -26,6 +26,7 @@ struct Network : Browser, Http, WebPictures, WebGameAds, ContextMenu {
     std::vector<std::string> sent;
     std::vector<std::function<void(std::optional<std::string>)>> pending;
     std::vector<std::pair<std::string, std::size_t>> fetched;
+    std::vector<std::function<void(PicturePtr)>> pictureReplies;
     /// What the web games' advert service was told.
     std::vector<std::string> adverts;
     Hooks hooks;
@@ -39,8 +40,9 @@ struct Network : Browser, Http, WebPictures, WebGameAds, ContextMenu {
         sent.push_back(request.method + " " + request.address);
         pending.push_back(done);
     }
-    void fetch(const std::string& address, std::size_t largest, const std::function<void(PicturePtr)>&) override {
+    void fetch(const std::string& address, std::size_t largest, const std::function<void(PicturePtr)>& done) override {
         fetched.emplace_back(address, largest);
+        pictureReplies.push_back(done);
     }
     void start(const std::string& game, const std::string& publisher, const Hooks& given) override {
         adverts.push_back("start " + game + " " + publisher);
@@ -50,6 +52,9 @@ struct Network : Browser, Http, WebPictures, WebGameAds, ContextMenu {
     void showBanner(const std::string& key) override { adverts.push_back("banner " + key); }
     void setItems(const std::vector<Item>& items) override { menu = items; }
 };
+
+/// A device whose every network service is the network's.
+Services servicesOn(const std::shared_ptr<Network>& network);
 
 /// A player of a hand-made mall game with a recording device.
 class MallStand {
@@ -75,6 +80,9 @@ private:
 
 /// The portal of the tests' game.
 Portal testPortal();
+
+/// The game's own baked movie, as the app opens it.
+LibraryPtr builtMallMovie();
 
 /// The mall game of `mallLibrary()`, played by taps.
 class MallGame : public ::testing::Test {

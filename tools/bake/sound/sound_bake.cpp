@@ -44,7 +44,8 @@ public:
         frames_ = folder / (std::string(hex) + ".frames");
     }
 
-    const std::filesystem::path& ogg() const { return ogg_; }
+    /// Where a sound for this entry is made before it is stored: in the scratch folder of this bake.
+    std::filesystem::path draft(const std::filesystem::path& work) const { return work / ogg_.filename(); }
 
     std::optional<BakedSound> load(const std::string& name) const {
         std::ifstream count(frames_);
@@ -55,9 +56,13 @@ public:
         return BakedSound{name, {bytes.begin(), bytes.end()}, frames};
     }
 
-    /// Once the Ogg is written: its length is written last, so that an entry cut short is never taken.
-    BakedSound store(const std::string& name, std::int64_t frames) const {
-        std::ofstream(frames_) << frames << '\n';
+    /// Moves the finished draft in and writes its length last, so that an entry cut short is never taken. Each
+    /// step replaces the file whole, so bakes that share the cache and make the same sound at once do no harm.
+    BakedSound store(const std::string& name, const std::filesystem::path& draft, std::int64_t frames) const {
+        std::filesystem::rename(draft, ogg_);
+        const auto count = std::filesystem::path(draft).replace_extension(".frames");
+        std::ofstream(count) << frames << '\n';
+        std::filesystem::rename(count, frames_);
         return *load(name);
     }
 
@@ -103,7 +108,8 @@ private:
 /// The sounds of one folder: those found in the cache at once, the others as they are rendered, side by side.
 class Bakery {
 public:
-    Bakery(const std::filesystem::path& cache, const Renderer& renderer) : cache_(cache), renderer_(renderer) {}
+    Bakery(const std::filesystem::path& cache, const std::filesystem::path& work, const Renderer& renderer)
+        : cache_(cache), work_(work), renderer_(renderer) {}
 
     void addScores(const std::map<std::string, Source>& scores) {
         for (const auto& [name, score] : scores) {
@@ -152,12 +158,14 @@ private:
     void render(const std::string& name, const CacheEntry& entry, std::function<Track()> make) {
         pending_.emplace_back(name, std::async(std::launch::async, [this, name, entry, make = std::move(make)] {
                                   const Track track = make();
-                                  renderer_.encode(track, entry.ogg());
-                                  return entry.store(name, track.frames());
+                                  const auto draft = entry.draft(work_);
+                                  renderer_.encode(track, draft);
+                                  return entry.store(name, draft, track.frames());
                               }));
     }
 
     std::filesystem::path cache_;
+    std::filesystem::path work_;
     const Renderer& renderer_;
     std::map<std::string, BakedSound> baked_;
     std::vector<std::pair<std::string, std::future<BakedSound>>> pending_;
@@ -189,7 +197,7 @@ std::vector<BakedSound> bakeSounds(const std::filesystem::path& soundsFolder,
 
     const WorkFolder work(cacheFolder);
     const Renderer renderer(work.path(), soundfontFile());
-    Bakery bakery(cacheFolder, renderer);
+    Bakery bakery(cacheFolder, work.path(), renderer);
     bakery.addScores(scores);
     bakery.addEffects(recipes);
     return bakery.sounds();
