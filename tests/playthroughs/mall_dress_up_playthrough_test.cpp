@@ -124,10 +124,7 @@ TEST_P(MallPlaythrough,
     EXPECT_EQ(label(), "END");
 
     // Closed and opened again, the game starts afresh: nothing bought, nobody done.
-    const runtime::Pose close = launcher::closeButtonPose(GetParam(), 1, 1);
-    moveTo({close.x + close.scaleX / 2, close.y + close.scaleY / 2});
-    pointer("press", at_);
-    pointer("release", at_);
+    closeTheGame();
     say("wait 500");
     ASSERT_NO_FATAL_FAILURE(openTheMall());
     ASSERT_NO_FATAL_FAILURE(tap("titleScreen.play_button"));

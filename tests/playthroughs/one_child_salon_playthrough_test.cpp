@@ -220,7 +220,7 @@ TEST_P(OneChildPlaythrough, TheCareLevelIsPlayedThroughAndOpensTheBraidingLevel)
     shot("chooser-open");
     EXPECT_EQ(frame("level1Mc"), 3);
     EXPECT_EQ(frame("level2Mc"), 2);
-    // Where stray fingers last were shows in a listener or two.
+    // Stray keys and fingers leave the sounds and the hovers otherwise, and what listens to them.
     if (tidy()) {
         EXPECT_EQ(field(say("stats"), "listeners"), listeners) << "the care level's handlers are gone";
     }
@@ -294,7 +294,7 @@ TEST_P(OneChildPlaythrough, EachLaterLevelsMenuButtonInMidStepLeavesNoToolOrHand
         EXPECT_EQ(say("get movie.dragMc"), "null");
         const std::string left = settledStats();
         EXPECT_THAT(left, HasSubstr(R"("pointerShown": true)"));
-        // The other key stops the music, and stray fingers leave a hover behind.
+        // The other key stops the music, and stray keys and fingers leave the hovers otherwise.
         if (tidy()) {
             EXPECT_EQ(field(left, "listeners"), field(chooser, "listeners"));
             EXPECT_EQ(field(left, "channels"), 1) << "the menu music alone";
