@@ -1,4 +1,4 @@
-#include "puppet/app_parts.h"
+#include "salon_player.h"
 #include "stats.h"
 
 #include "launcher/layout.h"
@@ -41,48 +41,43 @@ AppParts boardApp(runtime::Size screen) {
     return parts;
 }
 
-class MenuPlaythrough : public ::testing::TestWithParam<runtime::Size> {
+class MenuPlaythrough : public SalonPlayer {
 protected:
-    MenuPlaythrough()
-        : puppet(Options{.size = GetParam(), .ads = false, .package = bakedPackage()}, boardApp(GetParam())) {}
+    // Clumsy hands keep off the board's star, which the playthrough presses to see the game take a press.
+    MenuPlaythrough() : SalonPlayer(bakedPackage(), "menu", {"starEc"}, boardApp(GetParam().screen)) {}
 
-    std::string say(const std::string& line) { return puppet.answer(line).dump(); }
     /// A press and a release at the point, as a finger taps.
-    void tap(runtime::Point at) {
-        const std::string place = std::to_string(at.x) + " " + std::to_string(at.y);
-        EXPECT_EQ(say("press " + place), "{}");
-        EXPECT_EQ(say("release " + place), "{}");
+    void tapAt(runtime::Point at) {
+        pointer("press", at);
+        pointer("release", at);
     }
     void shot(const std::string& name) {
         fs::create_directories(LARKSPIRE_SHOTS_DIR);
-        const runtime::Size size = GetParam();
+        const runtime::Size size = screen();
         const fs::path file = fs::path(LARKSPIRE_SHOTS_DIR) /
                               (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
         EXPECT_EQ(say("shot " + file.string()), "{}");
         EXPECT_TRUE(fs::file_size(file) > 0);
     }
-
-    Puppet puppet;
 };
 
 TEST_P(MenuPlaythrough, EveryIconOpensItsMovieAndTheCloseButtonBringsTheMenuBack) {
-    const runtime::Size screen = GetParam();
+    const runtime::Size size = screen();
     say("wait 100");
     shot("menu");
     const std::string menu = say("stats");
     EXPECT_EQ(say("get movie"), "null");
 
-    const std::vector<runtime::Pose> icons = launcher::iconGrid(4, screen);
-    const runtime::Pose close = launcher::closeButtonPose(screen, 1, 1);
+    const std::vector<runtime::Pose> icons = launcher::iconGrid(4, size);
     // What each opening leaves behind on the menu: its banner strip and placeholder, the same every time.
     long band = 0;
     for (std::size_t i = 0; i < icons.size(); ++i) {
         SCOPED_TRACE("icon " + std::to_string(i + 1));
         const runtime::Pose& icon = icons[i];
-        tap({icon.x + icon.scaleX * launcher::iconPictureSize / 2,
-             icon.y + icon.scaleY * launcher::iconPictureSize / 2});
+        tapAt({icon.x + icon.scaleX * launcher::iconPictureSize / 2,
+               icon.y + icon.scaleY * launcher::iconPictureSize / 2});
         say("wait 500");
-        EXPECT_THAT(say("get movie"), HasSubstr(R"("bounds": [0, 70, )" + std::to_string(screen.width)));
+        EXPECT_THAT(say("get movie"), HasSubstr(R"("bounds": [0, 70, )" + std::to_string(size.width)));
 
         const Json spot = puppet.answer("spot movie.starEc");
         ASSERT_NE(spot.dump(), "null");
@@ -93,11 +88,11 @@ TEST_P(MenuPlaythrough, EveryIconOpensItsMovieAndTheCloseButtonBringsTheMenuBack
         }();
         if (i == 0)
             shot("game");
-        tap({x, y});
+        tapAt({x, y});
         EXPECT_THAT(say("get movie.starEc"), HasSubstr(R"("shown": false)"));
         EXPECT_THAT(say("stats"), Not(HasSubstr(R"("tweens": 0)")));
 
-        tap({close.x + 0.11 * screen.height / 2, close.y + 0.11 * screen.height / 2});
+        closeTheGame();
         say("wait 100");
         EXPECT_EQ(say("get movie"), "null");
         const std::string stats = say("stats");
@@ -112,11 +107,8 @@ TEST_P(MenuPlaythrough, EveryIconOpensItsMovieAndTheCloseButtonBringsTheMenuBack
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuPlaythrough,
-                         ::testing::Values(runtime::Size{800, 480}, runtime::Size{1024, 800},
-                                           runtime::Size{1920, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         handsAt({runtime::Size{800, 480}, runtime::Size{1024, 800}, runtime::Size{1920, 1080}}),
+                         handsName);
 
 } // namespace
 } // namespace puppet

@@ -55,14 +55,15 @@ void PrintTo(const Hands& hands, std::ostream* out) {
     *out << handsName({hands, 0});
 }
 
-SalonPlayer::SalonPlayer(const fs::path& package, std::string game, std::vector<std::string> keep_off)
+SalonPlayer::SalonPlayer(const fs::path& package, std::string game, std::vector<std::string> keep_off,
+                         std::optional<AppParts> app)
     : twin(WindowTwin::fromEnvironment()),
       // A window shows the house adverts, so its twin does too.
       puppet(Options{.size = GetParam().screen,
                      .ads = twin.has_value(),
                      .package = package,
                      .out = fs::path(LARKSPIRE_SHOTS_DIR) / "saved"},
-             appParts(GetParam().screen)),
+             app ? *app : appParts(GetParam().screen)),
       game_(std::move(game)), keepOff_(std::move(keep_off)) {
     if (GetParam().clumsySeed)
         clumsy_.emplace(*GetParam().clumsySeed);

@@ -51,7 +51,8 @@ protected:
     /// The game's name begins the names of its screenshots. Saved pictures go to the shots folder's `saved`. Clumsy
     /// hands keep off the objects named: the game's own buttons that leave it, and the switches whose state the
     /// playthrough checks.
-    SalonPlayer(const std::filesystem::path& package, std::string game, std::vector<std::string> keep_off = {});
+    SalonPlayer(const std::filesystem::path& package, std::string game, std::vector<std::string> keep_off = {},
+                std::optional<AppParts> app = std::nullopt);
     /// Closes the game by its button: the menu is back, the pointer shown, and nothing faulted on the way.
     void TearDown() override;
 
