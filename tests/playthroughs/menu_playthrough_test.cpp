@@ -53,9 +53,7 @@ protected:
     }
     void shot(const std::string& name) {
         fs::create_directories(LARKSPIRE_SHOTS_DIR);
-        const runtime::Size size = screen();
-        const fs::path file = fs::path(LARKSPIRE_SHOTS_DIR) /
-                              (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+        const fs::path file = fs::path(LARKSPIRE_SHOTS_DIR) / (name + "-" + handsName({GetParam(), 0}) + ".png");
         EXPECT_EQ(say("shot " + file.string()), "{}");
         EXPECT_TRUE(fs::file_size(file) > 0);
     }

@@ -278,9 +278,9 @@ bool SalonPlayer::waitFor(const std::function<bool()>& condition, int limitMs) {
 
 void SalonPlayer::shot(const std::string& name) {
     fs::create_directories(LARKSPIRE_SHOTS_DIR);
-    const runtime::Size size = screen();
-    const fs::path file = fs::path(LARKSPIRE_SHOTS_DIR) / (game_ + "-" + name + "-" + std::to_string(size.width) + "x" +
-                                                           std::to_string(size.height) + ".png");
+    // Clumsy hands' screens are kept apart from the tidy ones.
+    const fs::path file =
+        fs::path(LARKSPIRE_SHOTS_DIR) / (game_ + "-" + name + "-" + handsName({GetParam(), 0}) + ".png");
     EXPECT_EQ(say("shot " + file.string()), "{}");
     if (twin)
         twin->shot((file.parent_path() / ("window-" + file.filename().string())).string());
