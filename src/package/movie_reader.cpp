@@ -20,6 +20,8 @@ constexpr std::size_t mostBytes = std::size_t{256} << 20;
 constexpr std::size_t mostIndexBytes = std::size_t{16} << 20;
 constexpr int mostFrames = 1000000;
 constexpr int mostPixels = 16384;
+/// What one clip may build with all that it nests, over all its frames: the largest of ours builds about 6000.
+constexpr std::size_t mostObjects = 100000;
 
 /// Thrown inside the reader at the first thing wrong; the movie then fails to load.
 struct Invalid {};
@@ -202,10 +204,22 @@ ClipDefinition readClip(const pugi::xml_node& node, const Shared& shared) {
     return clip;
 }
 
-/// Held frames lie within the clip they hold, and no clip contains itself.
+/// The objects that a clip builds over all its frames, once those of the clips it nests are known.
+std::size_t objectsOf(const ClipDefinition& clip, const std::vector<std::size_t>& objects) {
+    std::size_t count = 1;
+    for (const Placement& placement : clip.placements) {
+        const auto* nested = std::get_if<runtime::NestedClip>(&placement.content);
+        count += nested ? objects[nested->definition] : 1;
+    }
+    return count;
+}
+
+/// Held frames lie within the clip they hold, no clip contains itself, and none builds a tree so large that a
+/// few kilobytes of index could hold the player for ever.
 void checkNesting(const std::vector<ClipDefinition>& clips) {
     // Colours: 0 unseen, 1 on the path being walked, 2 done.
     std::vector<int> state(clips.size(), 0);
+    std::vector<std::size_t> objects(clips.size(), 0);
     std::vector<std::pair<std::size_t, std::size_t>> stack;
     for (std::size_t root = 0; root < clips.size(); ++root) {
         if (state[root] != 0)
@@ -216,6 +230,8 @@ void checkNesting(const std::vector<ClipDefinition>& clips) {
             auto& [clip, next] = stack.back();
             if (next == clips[clip].placements.size()) {
                 state[clip] = 2;
+                objects[clip] = objectsOf(clips[clip], objects);
+                require(objects[clip] <= mostObjects);
                 stack.pop_back();
                 continue;
             }

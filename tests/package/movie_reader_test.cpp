@@ -147,6 +147,27 @@ TEST(MovieReader, RejectsDamagedArchives) {
     }
 }
 
+/// Clips each of which nests the next twice, down to a box: the first builds two to the power `levels` boxes.
+runtime::Library doubling(std::size_t levels) {
+    runtime::Library library{.mainClass = "Main"};
+    for (std::size_t level = 0; level <= levels; ++level) {
+        runtime::ClipDefinition clip{.className = level == 0 ? "Main" : ""};
+        for (int copy = 0; copy < 2; ++copy) {
+            clip.placements.push_back({.content = runtime::Fill{{0, 0, 10, 10}, runtime::white}, .spans = {{1, 1}}});
+            if (level < levels)
+                clip.placements.back().content = runtime::NestedClip{.definition = level + 1};
+        }
+        library.clips.push_back(clip);
+    }
+    return library;
+}
+
+// A few kilobytes of index could otherwise hold the player for ever building its main object.
+TEST(MovieReader, RejectsClipsThatWouldBuildFarMoreObjectsThanAnyGameNeeds) {
+    EXPECT_TRUE(readMovie(movieBytes(doubling(10), scratch()), noDecoder));
+    EXPECT_FALSE(readMovie(movieBytes(doubling(40), scratch()), noDecoder));
+}
+
 TEST(MovieReader, RejectsAHitMaskOfTheWrongSize) {
     auto files = testing::unzip(movieBytes(sampleLibrary(), scratch()));
     files["pictures/0.mask"].pop_back();
