@@ -184,6 +184,25 @@ Placement readPlacement(const pugi::xml_node& node, const Shared& shared, int fr
     return placement;
 }
 
+/// Each mask is a sibling, and no chain of masks comes back to where it started: a mask is drawn with its own
+/// mask, so a ring of them would be drawn for ever.
+void checkMasks(const std::vector<Placement>& placements) {
+    // Colours: 0 unseen, 1 on the chain being walked, 2 known to end.
+    std::vector<int> state(placements.size(), 0);
+    for (std::size_t start = 0; start < placements.size(); ++start) {
+        std::size_t at = start;
+        while (state[at] == 0 && placements[at].mask) {
+            state[at] = 1;
+            const std::size_t mask = *placements[at].mask;
+            require(mask < placements.size() && state[mask] != 1);
+            at = mask;
+        }
+        for (at = start; state[at] == 1; at = *placements[at].mask)
+            state[at] = 2;
+        state[at] = 2;
+    }
+}
+
 ClipDefinition readClip(const pugi::xml_node& node, const Shared& shared) {
     ClipDefinition clip{.className = node.attribute("class").value(),
                         .button = node.attribute("button").as_bool(),
@@ -197,10 +216,7 @@ ClipDefinition readClip(const pugi::xml_node& node, const Shared& shared) {
         clip.stops.push_back(static_cast<int>(whole(stop, "frame", 1, clip.frameCount)));
     for (const pugi::xml_node& place : node.children("place"))
         clip.placements.push_back(readPlacement(place, shared, clip.frameCount));
-    for (std::size_t i = 0; i < clip.placements.size(); ++i) {
-        const std::optional<std::size_t> mask = clip.placements[i].mask;
-        require(!mask || (*mask < clip.placements.size() && *mask != i));
-    }
+    checkMasks(clip.placements);
     return clip;
 }
 

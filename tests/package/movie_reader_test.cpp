@@ -90,6 +90,7 @@ TEST(MovieReader, RejectsAnIndexThatDoesNotHoldTogether) {
         {"clip=\"1\"", "clip=\"7\""},
         {"clip=\"2\"", "clip=\"0\""},
         {"mask=\"0\"", "mask=\"1\""},
+        {"name=\"cap\"", "name=\"cap\" mask=\"1\""},
         {"held=\"2\"", "held=\"4\""},
         {"spans=\"1-4 9-20\"", "spans=\"4-1\""},
         {"spans=\"1-4 9-20\"", "spans=\"1-4 9-21\""},
