@@ -13,6 +13,8 @@
 #include "package/png_decoding.h"
 #include "package/sound_decoding.h"
 
+#include "render/renderer.h"
+
 #include "runtime/player.h"
 
 #include <cstdio>
@@ -29,6 +31,8 @@ using runtime::Duration;
 constexpr std::size_t mostUnpacked = std::size_t{8} << 20;
 constexpr Duration tick{1000.0 / 24};
 constexpr std::size_t mostFramesVisited = 48;
+/// Small, so that painting stays cheap, but with the game area's shape.
+constexpr runtime::Size screen{200, 150};
 
 /// A fault that reaches the frame loop means the reader let through what the runtime cannot play.
 struct Strict : runtime::Application {
@@ -61,11 +65,15 @@ void decodeAll(const runtime::Library& library) {
         (void)sound->samples();
 }
 
-/// The main object on a spread of its frames, each ticked once and pressed in three places.
+/// The main object on a spread of its frames, each ticked once and pressed in three places, and painted when
+/// LARKSPIRE_FUZZ_PAINT is set. Painting is left out of the bounded runs: the painter trusts the geometry that it
+/// is given, and a movie may scale a clip inside a clip inside a clip past any number a screen can hold.
 void play(const runtime::LibraryPtr& library) {
+    static const bool painted = std::getenv("LARKSPIRE_FUZZ_PAINT") != nullptr;
     runtime::Services services;
     services.application = std::make_shared<Strict>();
-    runtime::Player player(services, runtime::ClassRegistry{}, 1, {800, 600});
+    runtime::Player player(services, runtime::ClassRegistry{}, 1, screen);
+    render::Renderer renderer(screen);
     player.start(library);
     runtime::Clip& main = *player.movie()->main();
     std::set<int> frames{1, main.frameCount()};
@@ -79,7 +87,9 @@ void play(const runtime::LibraryPtr& library) {
             break;
         main.gotoAndPlay(frame);
         player.advance(tick);
-        for (const runtime::Point at : {runtime::Point{10, 10}, runtime::Point{400, 300}, runtime::Point{790, 590}}) {
+        if (painted)
+            renderer.paint(player.stage());
+        for (const runtime::Point at : {runtime::Point{5, 5}, runtime::Point{100, 75}, runtime::Point{195, 145}}) {
             player.pointerDown(at);
             player.pointerUp(at);
         }
