@@ -128,6 +128,21 @@ fuzz::Members cut(const Movie& movie, const Closure& closure, const pugi::xml_no
     return files;
 }
 
+/// The clips that show text carry big pictures besides, so each font also gets a clip of its own: the first line
+/// of text that uses it, alone.
+void addTextClips(Movie& movie) {
+    pugi::xml_node root = movie.index.child("movie");
+    std::set<std::string> fonts;
+    for (const pugi::xml_node& clip : std::vector(movie.clips))
+        for (const pugi::xml_node& place : clip.children("place"))
+            if (place.attribute("font") && fonts.insert(place.attribute("font").value()).second) {
+                pugi::xml_node text = root.append_child("clip");
+                text.append_copy(clip.attribute("frames"));
+                text.append_copy(place);
+                movie.clips.push_back(text);
+            }
+}
+
 std::size_t cutMovie(const std::filesystem::path& file, const std::filesystem::path& output) {
     std::ifstream in(file, std::ios::binary);
     const runtime::Bytes bytes{std::istreambuf_iterator<char>(in), {}};
@@ -145,6 +160,7 @@ std::size_t cutMovie(const std::filesystem::path& file, const std::filesystem::p
     movie.sounds = childrenNamed(root, "sound");
     movie.clips = childrenNamed(root, "clip");
 
+    addTextClips(movie);
     const auto smallest = std::ranges::min_element(
         movie.sounds, {}, [&](const pugi::xml_node& sound) { return bytesOf(movie, sound, "file"); });
     const pugi::xml_node* sound = smallest == movie.sounds.end() ? nullptr : &*smallest;
