@@ -11,7 +11,7 @@ using namespace sounds;
 
 namespace {
 
-const std::array<BraidStyle, 6> styles{{
+const std::array<BraidStyle, braidStyleCount> styles{{
     {"steptwo3", 1, 14, {9, 11, 13}, {4, 8, 12}},
     {"steptwo4", 16, 19, {16, 18}, {4, 8, 12, 17}},
     {"steptwo5", 36, 23, {15, 17, 20, 22}, {4, 8, 12, 16, 21}},

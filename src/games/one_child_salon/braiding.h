@@ -33,7 +33,8 @@ struct BraidStyle {
     int finalFrame() const { return 1 + strokes - static_cast<int>(unchanged.size()); }
 };
 
-/// Style 1 to 6.
+inline constexpr int braidStyleCount = 6;
+/// Style 1 to `braidStyleCount`.
 const BraidStyle& braidStyle(int style);
 
 /// The bubble `dreamMc`: one of its six pictures, at random, zooms in and goes 2.5 s later. It takes no presses,

@@ -1,5 +1,6 @@
 #include "one_child_salon/timeline.h"
 
+#include "one_child_salon/braiding.h"
 #include "runtime/player.h"
 #include "salon_template/final_picture.h"
 
@@ -23,9 +24,6 @@ constexpr double braidingShown = 598;
 
 /// The portrait's place on the final page.
 constexpr double portraitX = 280;
-
-/// The last braid picture of each style, which the final page shows.
-constexpr std::array<int, 6> finalBraid{12, 18, 20, 14, 10, 16};
 
 void makeButton(Shell& shell, runtime::DisplayObject& control) {
     control.setButtonMode(true);
@@ -189,9 +187,9 @@ void OneChildSalonTimeline::finalPage() {
     for (std::size_t slot = 0; slot < state_.chNum.size(); ++slot)
         part("hairMc.opt" + std::to_string(slot + 1)).gotoAndStop(state_.chNum.at(slot));
     state_.LevelNum = 2;
-    if (state_.hairNum >= 1 && state_.hairNum <= static_cast<int>(finalBraid.size())) {
+    if (state_.hairNum >= 1 && state_.hairNum <= braidStyleCount) {
         part("hairMc.hair1").gotoAndStop(state_.hairNum);
-        part("hairMc.hair1.hair2").gotoAndStop(finalBraid.at(static_cast<std::size_t>(state_.hairNum) - 1));
+        part("hairMc.hair1.hair2").gotoAndStop(braidStyle(state_.hairNum).finalFrame());
     }
     part("hairMc").setMask(&part<runtime::DisplayObject>("mas"));
     const std::pair<const char*, void (OneChildSalonTimeline::*)(runtime::Event&)> buttons[] = {
