@@ -51,6 +51,12 @@ Placement clip(std::string name, std::size_t definition, FrameSpan on, Point at)
     return placement;
 }
 
+ClassRegistry classesOf(void (*registerClasses)(ClassRegistry&)) {
+    ClassRegistry classes;
+    registerClasses(classes);
+    return classes;
+}
+
 SalonStand::SalonStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::vector<std::string> sounds)
     : player_(services(), std::move(classes), 3, {800, 600}) {
     auto library = std::make_shared<Library>();
