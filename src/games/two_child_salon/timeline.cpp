@@ -30,7 +30,7 @@ TwoChildSalonTimeline::TwoChildSalonTimeline()
              .stageY = 125,
              .stageScaleY = 0.9,
              .board = {.menuScreens = {"startPage", "selectPage", "finalPage"},
-                       .loopsSilencedByEffectsOff = {sounds::dryerLoop, sounds::waterLoop, sounds::clockLoop}},
+                       .loopsSilencedByEffectsOff = {sounds::dryerLoop, sounds::waterLoop, sounds::timerLoop}},
              .hoverSound = sounds::rollsound}) {}
 
 void TwoChildSalonTimeline::addScreens() {

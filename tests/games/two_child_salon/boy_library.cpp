@@ -170,7 +170,7 @@ public:
     BoyTestSalon()
         : Shell({.startFrame = 1,
                  .board = {.menuScreens = {"startPage"},
-                           .loopsSilencedByEffectsOff = {sounds::dryerLoop, sounds::waterLoop, sounds::clockLoop}},
+                           .loopsSilencedByEffectsOff = {sounds::dryerLoop, sounds::waterLoop, sounds::timerLoop}},
                  .hoverSound = sounds::rollsound}) {}
 
     int done = 0;
