@@ -39,12 +39,6 @@ const BraidStyle& braidStyle(int style) {
     return styles.at(static_cast<std::size_t>(style - 1));
 }
 
-void armButton(Shell& shell, runtime::DisplayObject& button) {
-    button.setButtonMode(true);
-    button.setPointerChildren(false);
-    shell.hoverGrow(button);
-}
-
 void writeDebug(Shell& shell, std::string_view line) {
     shell.movie().services().application->debug(line);
 }
@@ -133,8 +127,8 @@ void Braiding::enter() {
         part("hairMc.opt" + std::to_string(slot)).gotoAndStop("end");
     pages.setUp();
     pages.atFirst();
-    armButton(shell_, part("okBtn"));
-    armButton(shell_, part("tryBtn"));
+    shell_.armButton(part("okBtn"));
+    shell_.armButton(part("tryBtn"));
     chooser.reset();
     after(800ms, "steptwo1");
     listen();
@@ -173,7 +167,7 @@ void Braiding::choosing() {
         runtime::Clip& instruction = part("dreamMc");
         instruction.gotoAndStop(7);
         zoomIn(instruction, 800ms);
-        armButton(shell_, part("next001"));
+        shell_.armButton(part("next001"));
     });
     // The instruction's button answers once.
     onPress(press("next001", [this] {
@@ -226,7 +220,7 @@ void Braiding::finishing() {
         shell_.starBurst();
         play(magicsound);
         slideTo(part("wellpan"), bannerIn, comingIn);
-        armButton(shell_, part("nxt002"));
+        shell_.armButton(part("nxt002"));
     });
     onPress(leaveByBanner("nxt002", "level3"));
     onPress(leaveByBanner("tryBtn", "empty"));

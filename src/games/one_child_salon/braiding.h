@@ -77,9 +77,6 @@ private:
     int& state_;
 };
 
-/// A button of these levels: it names itself at a press anywhere on it, shows the hand pointer and grows under it.
-void armButton(salon::Shell& shell, runtime::DisplayObject& button);
-
 /// A line to the debug output.
 void writeDebug(salon::Shell& shell, std::string_view line);
 
