@@ -5,8 +5,6 @@
 #include "one_child_salon/classes.h"
 #include "square_clips.h"
 
-#include <algorithm>
-
 namespace one_child_salon::testing {
 namespace {
 
@@ -156,11 +154,6 @@ std::vector<std::string> salonSounds() {
             "gift", "spray1", "cut",  "mix", "mixer",    "finalsnd", "timer1", "dryer",   "shower1"};
 }
 
-Salon::Salon() : SalonTest(salonClips(), classesOf(registerClasses), salonSounds()) {}
-
-bool Salon::playing(std::string_view sound) {
-    const std::vector<std::string> now = stand.recorder->playing();
-    return std::ranges::find(now, sound) != now.end();
-}
+Salon::Salon() : SalonOf(salonClips(), classesOf(registerClasses), salonSounds()) {}
 
 } // namespace one_child_salon::testing

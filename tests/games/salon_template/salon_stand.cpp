@@ -118,6 +118,11 @@ void SalonTest::trace(std::string_view guide) {
     stand.player().pointerUp(pointer);
 }
 
+bool SalonTest::playing(std::string_view sound) const {
+    const std::vector<std::string> now = stand.recorder->playing();
+    return std::ranges::find(now, sound) != now.end();
+}
+
 void SalonTest::moveTo(Point to, int steps) {
     const Point from = pointer;
     for (int step = 1; step <= steps; ++step)

@@ -98,9 +98,20 @@ protected:
     void rubOver(std::string_view target);
     /// Presses, then draws from the guide's start marker to its end marker in one movement.
     void trace(std::string_view guide);
+    /// Whether a loop or tune is playing now.
+    bool playing(std::string_view sound) const;
 
     SalonStand stand;
     Point pointer{400, 590};
+};
+
+/// A salon test of a movie whose main object is a `Timeline`.
+template <class Timeline>
+class SalonOf : public SalonTest {
+protected:
+    using SalonTest::SalonTest;
+
+    Timeline& salon() { return dynamic_cast<Timeline&>(stand.shell()); }
 };
 
 } // namespace salon::testing

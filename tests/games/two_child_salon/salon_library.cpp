@@ -180,6 +180,6 @@ std::vector<std::string> salonSounds() {
             "drop", "spray1", "mix",  "gift", "timer1",   "mixer",  "dryer",      "shower", "beep"};
 }
 
-Salon::Salon() : SalonTest(salonClips(), classesOf(registerClasses), salonSounds()) {}
+Salon::Salon() : SalonOf(salonClips(), classesOf(registerClasses), salonSounds()) {}
 
 } // namespace two_child_salon::testing
