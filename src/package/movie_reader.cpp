@@ -20,6 +20,8 @@ constexpr std::size_t mostBytes = std::size_t{256} << 20;
 constexpr std::size_t mostIndexBytes = std::size_t{16} << 20;
 constexpr int mostFrames = 1000000;
 constexpr int mostPixels = 16384;
+/// What one clip may build with all that it nests, over all its frames: the largest of ours builds about 6000.
+constexpr std::size_t mostObjects = 100000;
 
 /// Thrown inside the reader at the first thing wrong; the movie then fails to load.
 struct Invalid {};
@@ -182,6 +184,25 @@ Placement readPlacement(const pugi::xml_node& node, const Shared& shared, int fr
     return placement;
 }
 
+/// Each mask is a sibling, and no chain of masks comes back to where it started: a mask is drawn with its own
+/// mask, so a ring of them would be drawn for ever.
+void checkMasks(const std::vector<Placement>& placements) {
+    // Colours: 0 unseen, 1 on the chain being walked, 2 known to end.
+    std::vector<int> state(placements.size(), 0);
+    for (std::size_t start = 0; start < placements.size(); ++start) {
+        std::size_t at = start;
+        while (state[at] == 0 && placements[at].mask) {
+            state[at] = 1;
+            const std::size_t mask = *placements[at].mask;
+            require(mask < placements.size() && state[mask] != 1);
+            at = mask;
+        }
+        for (at = start; state[at] == 1; at = *placements[at].mask)
+            state[at] = 2;
+        state[at] = 2;
+    }
+}
+
 ClipDefinition readClip(const pugi::xml_node& node, const Shared& shared) {
     ClipDefinition clip{.className = node.attribute("class").value(),
                         .button = node.attribute("button").as_bool(),
@@ -195,17 +216,26 @@ ClipDefinition readClip(const pugi::xml_node& node, const Shared& shared) {
         clip.stops.push_back(static_cast<int>(whole(stop, "frame", 1, clip.frameCount)));
     for (const pugi::xml_node& place : node.children("place"))
         clip.placements.push_back(readPlacement(place, shared, clip.frameCount));
-    for (std::size_t i = 0; i < clip.placements.size(); ++i) {
-        const std::optional<std::size_t> mask = clip.placements[i].mask;
-        require(!mask || (*mask < clip.placements.size() && *mask != i));
-    }
+    checkMasks(clip.placements);
     return clip;
 }
 
-/// Held frames lie within the clip they hold, and no clip contains itself.
+/// The objects that a clip builds over all its frames, once those of the clips it nests are known.
+std::size_t objectsOf(const ClipDefinition& clip, const std::vector<std::size_t>& objects) {
+    std::size_t count = 1;
+    for (const Placement& placement : clip.placements) {
+        const auto* nested = std::get_if<runtime::NestedClip>(&placement.content);
+        count += nested ? objects[nested->definition] : 1;
+    }
+    return count;
+}
+
+/// Held frames lie within the clip they hold, no clip contains itself, and none builds a tree so large that a
+/// few kilobytes of index could hold the player for ever.
 void checkNesting(const std::vector<ClipDefinition>& clips) {
     // Colours: 0 unseen, 1 on the path being walked, 2 done.
     std::vector<int> state(clips.size(), 0);
+    std::vector<std::size_t> objects(clips.size(), 0);
     std::vector<std::pair<std::size_t, std::size_t>> stack;
     for (std::size_t root = 0; root < clips.size(); ++root) {
         if (state[root] != 0)
@@ -216,6 +246,8 @@ void checkNesting(const std::vector<ClipDefinition>& clips) {
             auto& [clip, next] = stack.back();
             if (next == clips[clip].placements.size()) {
                 state[clip] = 2;
+                objects[clip] = objectsOf(clips[clip], objects);
+                require(objects[clip] <= mostObjects);
                 stack.pop_back();
                 continue;
             }

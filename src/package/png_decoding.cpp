@@ -5,7 +5,10 @@
 namespace package {
 namespace {
 
-constexpr png_uint_32 mostPixels = 8192;
+/// Our largest picture is 3840 by 2085; a picture far larger is not one of ours, and is refused before its pixels
+/// are given room.
+constexpr png_uint_32 widest = 8192;
+constexpr std::uint64_t mostPixels = 4096ULL * 4096ULL;
 
 std::uint32_t premultiplied(const std::uint8_t* rgba) {
     const std::uint32_t alpha = rgba[3];
@@ -20,7 +23,8 @@ runtime::Bitmap decodePng(const runtime::Bytes& png) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
         return {};
-    if (image.width == 0 || image.height == 0 || image.width > mostPixels || image.height > mostPixels) {
+    if (image.width == 0 || image.height == 0 || image.width > widest || image.height > widest ||
+        std::uint64_t{image.width} * image.height > mostPixels) {
         png_image_free(&image);
         return {};
     }

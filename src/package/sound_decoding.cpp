@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <sndfile.h>
 
 namespace package {
 namespace {
+
+/// Five minutes: the longest of our tunes lasts a little over one.
+constexpr sf_count_t mostFrames = sf_count_t{5} * 60 * runtime::sampleRate;
+constexpr sf_count_t blockFrames = 4096;
 
 /// The bytes as a read-only file for libsndfile.
 struct MemoryFile {
@@ -38,6 +44,10 @@ struct MemoryFile {
     static MemoryFile& of(void* self) { return *static_cast<MemoryFile*>(self); }
 };
 
+struct Closer {
+    void operator()(SNDFILE* sound) const { sf_close(sound); }
+};
+
 std::int16_t toSixteenBits(float sample) {
     return static_cast<std::int16_t>(std::lround(std::clamp(sample * 32768.0F, -32768.0F, 32767.0F)));
 }
@@ -48,24 +58,25 @@ runtime::Samples decodeOgg(const runtime::Bytes& ogg) {
     MemoryFile file{ogg};
     SF_VIRTUAL_IO io{MemoryFile::length, MemoryFile::seek, MemoryFile::read, MemoryFile::write, MemoryFile::tell};
     SF_INFO info{};
-    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
-    if (!sound)
+    const std::unique_ptr<SNDFILE, Closer> sound(sf_open_virtual(&io, SFM_READ, &info, &file));
+    if (!sound || (info.format & SF_FORMAT_SUBMASK) != SF_FORMAT_VORBIS || info.samplerate != runtime::sampleRate ||
+        info.channels < 1 || info.channels > 2)
         return {};
-    if ((info.format & SF_FORMAT_SUBMASK) != SF_FORMAT_VORBIS || info.samplerate != runtime::sampleRate ||
-        info.channels < 1 || info.channels > 2) {
-        sf_close(sound);
-        return {};
-    }
-    // Vorbis may overshoot full scale; read as floats and clamp, since shorts would wrap around.
-    std::vector<float> floats(static_cast<std::size_t>(info.frames * info.channels));
-    const sf_count_t frames = sf_readf_float(sound, floats.data(), info.frames);
-    sf_close(sound);
-
+    // The length in the header may be unknown or a lie, so the sound is read a block at a time until it ends.
     runtime::Samples samples{.channels = info.channels};
-    samples.values.resize(static_cast<std::size_t>(std::max<sf_count_t>(frames, 0) * info.channels));
-    std::transform(floats.begin(), floats.begin() + static_cast<std::ptrdiff_t>(samples.values.size()),
-                   samples.values.begin(), toSixteenBits);
-    return samples;
+    if (info.frames > 0 && info.frames <= mostFrames)
+        samples.values.reserve(static_cast<std::size_t>(info.frames * info.channels));
+    // Vorbis may overshoot full scale; read as floats and clamp, since shorts would wrap around.
+    std::vector<float> block(static_cast<std::size_t>(blockFrames * info.channels));
+    while (true) {
+        const sf_count_t frames = sf_readf_float(sound.get(), block.data(), blockFrames);
+        if (frames <= 0)
+            return samples;
+        if (samples.frameCount() + frames > mostFrames)
+            return {};
+        std::transform(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(frames * info.channels),
+                       std::back_inserter(samples.values), toSixteenBits);
+    }
 }
 
 } // namespace package

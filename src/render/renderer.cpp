@@ -8,6 +8,7 @@
 
 #include <QRegion>
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -162,7 +163,16 @@ struct Renderer::Impl {
         if (!content || content->empty())
             return {};
         const runtime::Rect box = toDevice.map(*content);
-        return QRectF(box.x, box.y, box.width, box.height).toAlignedRect().adjusted(-1, -1, 1, 1);
+        // Far off the screen is all one: a box that reaches there, by a huge scale, is cut short before it is
+        // counted in whole pixels. One that is not a number covers nothing.
+        constexpr double farOff = 1 << 24;
+        const double left = std::clamp(box.x, -farOff, farOff);
+        const double top = std::clamp(box.y, -farOff, farOff);
+        const double right = std::clamp(box.x + box.width, -farOff, farOff);
+        const double bottom = std::clamp(box.y + box.height, -farOff, farOff);
+        if (!(right > left && bottom > top))
+            return {};
+        return QRectF(left, top, right - left, bottom - top).toAlignedRect().adjusted(-1, -1, 1, 1);
     }
 
     static QRect grown(const DisplayObject& object, const QRect& covered) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <zlib.h>
 
 namespace package {
 namespace {
@@ -136,6 +137,43 @@ TEST_F(FolderPackageTest, DecodesLoosePictures) {
     EXPECT_FALSE(icon->opaque);
     const auto& pixels = decodePng(std::get<runtime::Bytes>(icon->data)).pixels;
     EXPECT_THAT(pixels, ::testing::ElementsAre(0xFF0000FF, 0x80800000, 0, 0xFFFFFFFF, 0xFF00FF00, 0xFF000000));
+}
+
+/// A PNG of the given size, all transparent, made by hand so that even a huge one takes little memory to write.
+runtime::Bytes blankPng(std::uint32_t width, std::uint32_t height) {
+    runtime::Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto chunk = [&png](const char* type, const std::vector<std::uint8_t>& data) {
+        const auto size = static_cast<std::uint32_t>(data.size());
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png.push_back(static_cast<std::uint8_t>(size >> shift));
+        const std::size_t start = png.size();
+        png.insert(png.end(), type, type + 4);
+        png.insert(png.end(), data.begin(), data.end());
+        const auto crc = static_cast<std::uint32_t>(crc32(0, &png[start], static_cast<uInt>(png.size() - start)));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png.push_back(static_cast<std::uint8_t>(crc >> shift));
+    };
+    std::vector<std::uint8_t> header;
+    for (const std::uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.push_back(static_cast<std::uint8_t>(value >> shift));
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // eight bits a channel, with alpha
+    chunk("IHDR", header);
+    // Each row: no filter, then its pixels, every byte zero.
+    const std::vector<std::uint8_t> rows(static_cast<std::size_t>(height) * (1 + std::size_t{width} * 4), 0);
+    std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(rows.size())));
+    uLongf packedSize = packed.size();
+    compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), 9);
+    packed.resize(packedSize);
+    chunk("IDAT", packed);
+    chunk("IEND", {});
+    return png;
+}
+
+TEST(DecodePng, RefusesAPictureFarLargerThanAnyOfOurs) {
+    EXPECT_EQ(decodePng(blankPng(3840, 2085)).size, (runtime::Size{3840, 2085})) << "our largest";
+    for (const auto& [width, height] : {std::pair{4097U, 4097U}, {8193U, 2U}, {2U, 8193U}})
+        EXPECT_TRUE(decodePng(blankPng(width, height)).pixels.empty()) << width << "x" << height;
 }
 
 } // namespace

@@ -90,6 +90,7 @@ TEST(MovieReader, RejectsAnIndexThatDoesNotHoldTogether) {
         {"clip=\"1\"", "clip=\"7\""},
         {"clip=\"2\"", "clip=\"0\""},
         {"mask=\"0\"", "mask=\"1\""},
+        {"name=\"cap\"", "name=\"cap\" mask=\"1\""},
         {"held=\"2\"", "held=\"4\""},
         {"spans=\"1-4 9-20\"", "spans=\"4-1\""},
         {"spans=\"1-4 9-20\"", "spans=\"1-4 9-21\""},
@@ -145,6 +146,27 @@ TEST(MovieReader, RejectsDamagedArchives) {
         changed[i] ^= 0xA5;
         (void)readMovie(changed, noDecoder);
     }
+}
+
+/// Clips each of which nests the next twice, down to a box: the first builds two to the power `levels` boxes.
+runtime::Library doubling(std::size_t levels) {
+    runtime::Library library{.mainClass = "Main"};
+    for (std::size_t level = 0; level <= levels; ++level) {
+        runtime::ClipDefinition clip{.className = level == 0 ? "Main" : ""};
+        for (int copy = 0; copy < 2; ++copy) {
+            clip.placements.push_back({.content = runtime::Fill{{0, 0, 10, 10}, runtime::white}, .spans = {{1, 1}}});
+            if (level < levels)
+                clip.placements.back().content = runtime::NestedClip{.definition = level + 1};
+        }
+        library.clips.push_back(clip);
+    }
+    return library;
+}
+
+// A few kilobytes of index could otherwise hold the player for ever building its main object.
+TEST(MovieReader, RejectsClipsThatWouldBuildFarMoreObjectsThanAnyGameNeeds) {
+    EXPECT_TRUE(readMovie(movieBytes(doubling(10), scratch()), noDecoder));
+    EXPECT_FALSE(readMovie(movieBytes(doubling(40), scratch()), noDecoder));
 }
 
 TEST(MovieReader, RejectsAHitMaskOfTheWrongSize) {

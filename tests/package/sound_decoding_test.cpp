@@ -70,4 +70,15 @@ TEST(DecodeOgg, GivesNothingForBytesThatAreNoVorbis) {
         EXPECT_EQ(package::decodeOgg(bytes).values.size(), 0U) << bytes.size() << " bytes";
 }
 
+// The length that the header gives comes from the last page: unknown when that page is damaged.
+TEST(DecodeOgg, ReadsASoundOfUnknownLengthToItsEnd) {
+    for (int channels : {1, 2}) {
+        runtime::Bytes sound = encodedSine(0.5, channels, 200000);
+        sound[sound.size() - 10] ^= 0x40;
+        const auto samples = package::decodeOgg(sound);
+        EXPECT_GT(samples.frameCount(), 100000) << channels << " channels";
+        EXPECT_LE(samples.frameCount(), 200000) << channels << " channels";
+    }
+}
+
 } // namespace

@@ -59,6 +59,22 @@ TEST_F(RendererTest, PlacesFillsAndPicturesThroughTheirParents) {
                    {60, 26, white}});
 }
 
+// Counting such a box in whole pixels overflowed, which the sanitizers' build stops at.
+TEST_F(RendererTest, AnObjectScaledFarPastTheScreenPaintsAndLeavesTheRestAsItWas) {
+    for (const double scale : {1e12, -1e12, 1e300}) {
+        auto huge = fill({0, 0, 10, 10}, red);
+        huge->setScale(scale);
+        root->addChild(huge);
+        painted();
+        root->removeChild(*huge);
+        expectColours({{50, 40, white}});
+    }
+    auto box = fill({0, 0, 10, 10}, blue);
+    box->moveTo({5, 5});
+    root->addChild(box);
+    expectColours({{8, 8, blue}, {50, 40, white}});
+}
+
 TEST_F(RendererTest, DrawsChildrenFromBackToFrontAndTurnsPictures) {
     root->addChild(fill({0, 0, 50, 50}, red));
     root->addChild(fill({25, 0, 50, 50}, blue));

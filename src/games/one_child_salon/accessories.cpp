@@ -74,7 +74,7 @@ void Accessories::enter() {
     part("showBtn").setY(finishOut);
     part("itemsMc").setX(itemsOut);
     for (const char* button : {"clearBut1", "showBtn", "closeBut"})
-        armButton(shell_, part(button));
+        shell_.armButton(part(button));
     after(600ms, "dd_Fun1");
     listen();
 }
@@ -100,7 +100,7 @@ void Accessories::showPage(std::string_view panel, std::string_view prefix) {
         auto* button = dynamic_cast<runtime::Clip*>(findBelow(shown, std::string(prefix) + std::to_string(each)));
         if (button == nullptr)
             continue;
-        armButton(shell_, *button);
+        shell_.armButton(*button);
         button->gotoAndStop(each);
         photoIn(*button, 800ms);
         zoomIn(*button, 600ms);

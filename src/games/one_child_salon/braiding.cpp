@@ -11,7 +11,7 @@ using namespace sounds;
 
 namespace {
 
-const std::array<BraidStyle, 6> styles{{
+const std::array<BraidStyle, braidStyleCount> styles{{
     {"steptwo3", 1, 14, {9, 11, 13}, {4, 8, 12}},
     {"steptwo4", 16, 19, {16, 18}, {4, 8, 12, 17}},
     {"steptwo5", 36, 23, {15, 17, 20, 22}, {4, 8, 12, 16, 21}},
@@ -37,12 +37,6 @@ bool listed(const std::vector<int>& strokes, int stroke) {
 
 const BraidStyle& braidStyle(int style) {
     return styles.at(static_cast<std::size_t>(style - 1));
-}
-
-void armButton(Shell& shell, runtime::DisplayObject& button) {
-    button.setButtonMode(true);
-    button.setPointerChildren(false);
-    shell.hoverGrow(button);
 }
 
 void writeDebug(Shell& shell, std::string_view line) {
@@ -133,8 +127,8 @@ void Braiding::enter() {
         part("hairMc.opt" + std::to_string(slot)).gotoAndStop("end");
     pages.setUp();
     pages.atFirst();
-    armButton(shell_, part("okBtn"));
-    armButton(shell_, part("tryBtn"));
+    shell_.armButton(part("okBtn"));
+    shell_.armButton(part("tryBtn"));
     chooser.reset();
     after(800ms, "steptwo1");
     listen();
@@ -173,7 +167,7 @@ void Braiding::choosing() {
         runtime::Clip& instruction = part("dreamMc");
         instruction.gotoAndStop(7);
         zoomIn(instruction, 800ms);
-        armButton(shell_, part("next001"));
+        shell_.armButton(part("next001"));
     });
     // The instruction's button answers once.
     onPress(press("next001", [this] {
@@ -226,7 +220,7 @@ void Braiding::finishing() {
         shell_.starBurst();
         play(magicsound);
         slideTo(part("wellpan"), bannerIn, comingIn);
-        armButton(shell_, part("nxt002"));
+        shell_.armButton(part("nxt002"));
     });
     onPress(leaveByBanner("nxt002", "level3"));
     onPress(leaveByBanner("tryBtn", "empty"));

@@ -33,7 +33,8 @@ struct BraidStyle {
     int finalFrame() const { return 1 + strokes - static_cast<int>(unchanged.size()); }
 };
 
-/// Style 1 to 6.
+inline constexpr int braidStyleCount = 6;
+/// Style 1 to `braidStyleCount`.
 const BraidStyle& braidStyle(int style);
 
 /// The bubble `dreamMc`: one of its six pictures, at random, zooms in and goes 2.5 s later. It takes no presses,
@@ -75,9 +76,6 @@ private:
     std::string_view guide_;
     int& state_;
 };
-
-/// A button of these levels: it names itself at a press anywhere on it, shows the hand pointer and grows under it.
-void armButton(salon::Shell& shell, runtime::DisplayObject& button);
 
 /// A line to the debug output.
 void writeDebug(salon::Shell& shell, std::string_view line);

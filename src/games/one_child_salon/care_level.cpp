@@ -41,12 +41,8 @@ void CareLevel::enter() {
     part("iconMc").setX(slotOut);
     after(500ms, "funBB1");
     listen();
-    for (const char* button : {"finalMc1.nextBut", "menuBtn"}) {
-        auto& control = part<runtime::DisplayObject>(button);
-        shell_.hoverGrow(control);
-        control.setButtonMode(true);
-        control.setPointerChildren(false);
-    }
+    for (const char* button : {"finalMc1.nextBut", "menuBtn"})
+        shell_.armButton(part<runtime::DisplayObject>(button));
 }
 
 void CareLevel::bubbleThen(int picture, std::string_view next) {

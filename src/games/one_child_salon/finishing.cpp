@@ -77,7 +77,7 @@ void Finishing::enter() {
     part("wellpan").setX(bannerOut);
     for (const std::string_view name : toolNames) {
         runtime::Clip& tool = part(name);
-        armButton(shell_, tool);
+        shell_.armButton(tool);
         tool.setPointerEnabled(false);
         tool.setX(toolOut);
     }
@@ -119,7 +119,7 @@ void Finishing::steps() {
             shell_.starBurst();
             play(magicsound);
             slideTo(part("wellpan"), bannerIn, comingIn);
-            armButton(shell_, part("nxt002"));
+            shell_.armButton(part("nxt002"));
             break;
         default:
             shell_.call("bb_Fun2");

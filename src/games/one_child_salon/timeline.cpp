@@ -1,7 +1,7 @@
 #include "one_child_salon/timeline.h"
 
+#include "one_child_salon/braiding.h"
 #include "runtime/player.h"
-#include "salon_template/final_picture.h"
 
 namespace one_child_salon {
 namespace {
@@ -13,8 +13,6 @@ using runtime::Handler;
 /// The chooser's level buttons show their lock state: locked, open, done. A done level can be played again.
 enum Lock : int { locked = 1, open = 2, done = 3 };
 
-const std::string pictureName = "Tinselmoor.jpg";
-
 /// Where the chooser's buttons wait off the screen, and where they come to rest.
 constexpr double careWaits = -200;
 constexpr double braidingWaits = 1000;
@@ -23,15 +21,6 @@ constexpr double braidingShown = 598;
 
 /// The portrait's place on the final page.
 constexpr double portraitX = 280;
-
-/// The last braid picture of each style, which the final page shows.
-constexpr std::array<int, 6> finalBraid{12, 18, 20, 14, 10, 16};
-
-void makeButton(Shell& shell, runtime::DisplayObject& control) {
-    control.setButtonMode(true);
-    control.setPointerChildren(false);
-    shell.hoverGrow(control);
-}
 
 } // namespace
 
@@ -81,13 +70,8 @@ void OneChildSalonTimeline::startPage() {
     after(200ms, "inFun");
     auto& play = part("playBut");
     play.on(EventType::click, Handler(this, &OneChildSalonTimeline::playButfunc));
-    makeButton(*this, play);
-    // The toggles keep their children live: a press on one names its pressable child.
-    for (const char* toggle : {"snd_mc", "snd_mc1"}) {
-        part(toggle).setButtonMode(true);
-        hoverGrow(part(toggle));
-    }
-    board().make();
+    armButton(play);
+    makeBoard();
 }
 
 void OneChildSalonTimeline::playButfunc(runtime::Event& /*event*/) {
@@ -160,7 +144,7 @@ void OneChildSalonTimeline::laterScreen(LaterLevel* level, std::string_view menu
     levelScreen();
     shownLevel_ = level;
     auto& menu = part(menuButton);
-    makeButton(*this, menu);
+    armButton(menu);
     menu.on(EventType::click, Handler(this, &OneChildSalonTimeline::menuFunn));
     if (level != nullptr)
         level->enter();
@@ -183,41 +167,16 @@ void OneChildSalonTimeline::finalPage() {
     board().menuMusic();
     starBurst();
     play(sounds::finalsound);
-    for (const char* button : {"saveBut", "replayBut", "printBut"})
-        part(button).setButtonMode(true);
     part("mainMc1.modMc").setX(portraitX);
     for (std::size_t slot = 0; slot < state_.chNum.size(); ++slot)
         part("hairMc.opt" + std::to_string(slot + 1)).gotoAndStop(state_.chNum.at(slot));
     state_.LevelNum = 2;
-    if (state_.hairNum >= 1 && state_.hairNum <= static_cast<int>(finalBraid.size())) {
+    if (state_.hairNum >= 1 && state_.hairNum <= braidStyleCount) {
         part("hairMc.hair1").gotoAndStop(state_.hairNum);
-        part("hairMc.hair1.hair2").gotoAndStop(finalBraid.at(static_cast<std::size_t>(state_.hairNum) - 1));
+        part("hairMc.hair1.hair2").gotoAndStop(braidStyle(state_.hairNum).finalFrame());
     }
     part("hairMc").setMask(&part<runtime::DisplayObject>("mas"));
-    const std::pair<const char*, void (OneChildSalonTimeline::*)(runtime::Event&)> buttons[] = {
-        {"replayBut", &OneChildSalonTimeline::playbutbtn3},
-        {"printBut", &OneChildSalonTimeline::printFunc},
-        {"saveBut", &OneChildSalonTimeline::onSavePictureButtonClicked}};
-    for (const auto& [button, clicked] : buttons) {
-        auto& control = part(button);
-        makeButton(*this, control);
-        control.on(EventType::click, Handler(this, clicked));
-    }
-}
-
-void OneChildSalonTimeline::playbutbtn3(runtime::Event& /*event*/) {
-    play(sounds::rollsound1);
-    go("startPage");
-}
-
-void OneChildSalonTimeline::printFunc(runtime::Event& /*event*/) {
-    play(sounds::rollsound1);
-    FinalPicture::print(part("mainMc1"));
-}
-
-void OneChildSalonTimeline::onSavePictureButtonClicked(runtime::Event& /*event*/) {
-    play(sounds::rollsound1);
-    FinalPicture::save(part("mainMc1"), pictureName);
+    finalButtons_.arm();
 }
 
 } // namespace one_child_salon

@@ -2,6 +2,7 @@
 
 #include "one_child_salon/care_level.h"
 #include "one_child_salon/later_level.h"
+#include "salon_template/final_picture.h"
 
 #include <array>
 
@@ -37,9 +38,6 @@ public:
     void playButfunc(runtime::Event& event);
     void selectclick(runtime::Event& event);
     void menuFunn(runtime::Event& event);
-    void playbutbtn3(runtime::Event& event);
-    void printFunc(runtime::Event& event);
-    void onSavePictureButtonClicked(runtime::Event& event);
 
 protected:
     void addScreens() override;
@@ -61,6 +59,8 @@ private:
     CareLevel care_{*this, [this] { state_.LevelNum = 1; }};
     LaterLevels later_ = makeLaterLevels(*this);
     LaterLevel* shownLevel_ = nullptr;
+    // Her portrait is the picture.
+    salon::FinalButtons finalButtons_{*this, {.picture = "mainMc1", .fileName = "Tinselmoor.jpg"}};
 };
 
 } // namespace one_child_salon

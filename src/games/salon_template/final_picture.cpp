@@ -1,6 +1,7 @@
 #include "salon_template/final_picture.h"
 
 #include "runtime/movie.h"
+#include "salon_template/sounds.h"
 
 #include <cmath>
 
@@ -63,6 +64,38 @@ void FinalPicture::save(const runtime::DisplayObject& picture, const std::string
     const runtime::Bytes jpeg = movie.services().imaging->encodeJpeg(bitmap, jpegQuality);
     if (!jpeg.empty())
         movie.services().saveDialog->save(jpeg, fileName);
+}
+
+void FinalButtons::arm() {
+    const std::pair<const char*, void (FinalButtons::*)(runtime::Event&)> buttons[] = {
+        {"replayBut", &FinalButtons::playbutbtn3},
+        {"printBut", &FinalButtons::printFunc},
+        {"saveBut", &FinalButtons::onSavePictureButtonClicked}};
+    for (const auto& [button, clicked] : buttons) {
+        auto& control = shell_.part(button);
+        if (values_.childrenLive) {
+            control.setButtonMode(true);
+            shell_.hoverGrow(control);
+        } else {
+            shell_.armButton(control);
+        }
+        control.on(runtime::EventType::click, runtime::Handler(this, clicked));
+    }
+}
+
+void FinalButtons::playbutbtn3(runtime::Event& /*event*/) {
+    shell_.board().play(sounds::rollsound1);
+    shell_.go("startPage");
+}
+
+void FinalButtons::printFunc(runtime::Event& /*event*/) {
+    shell_.board().play(sounds::rollsound1);
+    FinalPicture::print(shell_.part(values_.picture));
+}
+
+void FinalButtons::onSavePictureButtonClicked(runtime::Event& /*event*/) {
+    shell_.board().play(sounds::rollsound1);
+    FinalPicture::save(shell_.part(values_.picture), values_.fileName);
 }
 
 } // namespace salon

@@ -74,6 +74,20 @@ void Shell::hoverGrow(runtime::DisplayObject& control) {
     control.on(runtime::EventType::rollOver, runtime::Handler(this, &Shell::itemOverFun));
 }
 
+void Shell::armButton(runtime::DisplayObject& button) {
+    button.setButtonMode(true);
+    button.setPointerChildren(false);
+    hoverGrow(button);
+}
+
+void Shell::makeBoard() {
+    for (const char* toggle : {"snd_mc", "snd_mc1"}) {
+        part(toggle).setButtonMode(true);
+        hoverGrow(part(toggle));
+    }
+    board_.make();
+}
+
 void Shell::itemOverFun(runtime::Event& event) {
     if (values_.hoverSound)
         board_.play(*values_.hoverSound);

@@ -74,6 +74,12 @@ public:
 
     /// The control grows a little while the pointer is over it; the music toggle twice as much.
     void hoverGrow(runtime::DisplayObject& control);
+    /// A button pressed as one piece: it names itself at a press anywhere on it, shows the hand pointer and grows
+    /// under it.
+    void armButton(runtime::DisplayObject& button);
+    /// The sound toggles grow under the pointer and keep their children live, so that a press on one names its
+    /// pressable child; then the board takes fresh channels and hears them.
+    void makeBoard();
     /// The look of a control that is switched off.
     runtime::ColourMatrix greyOut() const { return greyOut_; }
     /// The screen wipe `maskanim` and the star burst `starMc`, played from their frame 2.

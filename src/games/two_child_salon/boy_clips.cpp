@@ -20,7 +20,7 @@ std::vector<Cue> sprayPuffs() {
 
 /// A wait under a clock: it ticks from its third frame and rings the end step at its last.
 std::vector<Cue> clock(std::string_view end) {
-    std::vector<Cue> cues{sound(3, sounds::timer1sound), stopLoop(150, sounds::clockLoop)};
+    std::vector<Cue> cues{sound(3, sounds::timer1sound), stopLoop(150, sounds::timerLoop)};
     for (const Cue& each : call(150, end))
         cues.push_back(each);
     return cues;
@@ -65,7 +65,7 @@ std::vector<CueRow> boySalonClips() {
          {stop(1), sound(44, sounds::mixsound), sound(54, sounds::mixsound), sound(65, sounds::mixsound),
           sound(77, sounds::mixsound), call(86, "funO59"), sound(114, sounds::beepsound),
           stopLoop(147, sounds::waterLoop), call(165, "funO60"), sound(170, sounds::mixersound),
-          stopLoop(254, sounds::clockLoop), call(261, "funO62")}},
+          stopLoop(254, sounds::timerLoop), call(261, "funO62")}},
         // The dye rubbed in, and going on through the wait.
         {"dffdcopy_708", screen, {stop(1), call(180, "funO63"), stop(211)}},
         {"dfrj_714", screen, {stop(1), call(180, "funO63"), stop(210)}},

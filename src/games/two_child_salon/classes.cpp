@@ -31,7 +31,7 @@ std::vector<CueRow> girlSalonClips() {
         // The clock of the wait under the cover; the oil soaks in half way.
         {"clockcopy5_349",
          "level1",
-         {sound(3, sounds::timer1sound), callOn(60, "funG17"), stopLoop(100, sounds::clockLoop), call(100, "funG18")}},
+         {sound(3, sounds::timer1sound), callOn(60, "funG17"), stopLoop(100, sounds::timerLoop), call(100, "funG18")}},
         // The water in her hair, over the four stages of washing.
         {"ewrwe_251", "level1", {stop(1), call(180, "funG21"), stop(360), call(540, "funG28"), call(720, "funG30")}},
         // The shampoo poured on; its end lights the lather.
@@ -43,7 +43,7 @@ std::vector<CueRow> girlSalonClips() {
         // The clock of the wait in the lather.
         {"clockcopy6_319",
          "level1",
-         {sound(3, sounds::timer1sound), stopLoop(100, sounds::clockLoop), call(100, "funG27")}},
+         {sound(3, sounds::timer1sound), stopLoop(100, sounds::timerLoop), call(100, "funG27")}},
         // The hair drying, and combed.
         {"uygs_261", "level1", {stop(1), call(180, "funG33")}},
         {"Group1_249", "level1", {stop(1), call(180, "funG36")}},

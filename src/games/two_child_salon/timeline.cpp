@@ -1,7 +1,6 @@
 #include "two_child_salon/timeline.h"
 
 #include "runtime/player.h"
-#include "salon_template/final_picture.h"
 
 #include <tuple>
 
@@ -15,14 +14,6 @@ using runtime::Handler;
 /// The chooser's cards: open, locked, done.
 enum Lock : int { open = 1, locked = 2, done = 3 };
 
-const std::string pictureName = "Cobbleway.jpg";
-
-void makeButton(Shell& shell, runtime::DisplayObject& control) {
-    control.setButtonMode(true);
-    control.setPointerChildren(false);
-    shell.hoverGrow(control);
-}
-
 } // namespace
 
 TwoChildSalonTimeline::TwoChildSalonTimeline()
@@ -30,7 +21,7 @@ TwoChildSalonTimeline::TwoChildSalonTimeline()
              .stageY = 125,
              .stageScaleY = 0.9,
              .board = {.menuScreens = {"startPage", "selectPage", "finalPage"},
-                       .loopsSilencedByEffectsOff = {sounds::dryerLoop, sounds::waterLoop, sounds::clockLoop}},
+                       .loopsSilencedByEffectsOff = {sounds::dryerLoop, sounds::waterLoop, sounds::timerLoop}},
              .hoverSound = sounds::rollsound}) {}
 
 void TwoChildSalonTimeline::addScreens() {
@@ -65,19 +56,14 @@ void TwoChildSalonTimeline::startPage() {
     rebuildGreyOut();
     auto& playbut = part("playbut");
     playbut.on(EventType::click, Handler(this, &TwoChildSalonTimeline::playbutfunc));
-    makeButton(*this, playbut);
+    armButton(playbut);
     playbut.hide();
     part("titleMc").hide();
     part("Mod1").setX(-500);
     part("Mod2").setX(1200);
     after(100ms, "funV1");
     // The start page is always silent at first, whatever the toggles showed.
-    // The toggles keep their children live: a press on one names its pressable child.
-    for (const char* toggle : {"snd_mc", "snd_mc1"}) {
-        part(toggle).setButtonMode(true);
-        hoverGrow(part(toggle));
-    }
-    board().make();
+    makeBoard();
 }
 
 void TwoChildSalonTimeline::title() {
@@ -119,7 +105,7 @@ void TwoChildSalonTimeline::selectPage() {
     boyCard.hide();
     part("arrowClip2").hide();
     for (const char* control : {"iconMc1", "iconMc2", "arrowClip1", "arrowClip2"})
-        makeButton(*this, part(control));
+        armButton(part(control));
     // A locked card is not there for the pointer: a press on it lands beneath.
     boyCard.setPointerEnabled(false);
     if (girlDone_) {
@@ -175,31 +161,7 @@ void TwoChildSalonTimeline::finalPage() {
     flyIn(part("printBut"), left);
     flyIn(part("saveBut"), right);
     flyIn(part("replayBut"), right);
-    const std::pair<const char*, void (TwoChildSalonTimeline::*)(runtime::Event&)> buttons[] = {
-        {"replayBut", &TwoChildSalonTimeline::playbutbtn3},
-        {"printBut", &TwoChildSalonTimeline::printFunc},
-        {"saveBut", &TwoChildSalonTimeline::onSavePictureButtonClicked}};
-    for (const auto& [button, clicked] : buttons) {
-        auto& control = part(button);
-        control.setButtonMode(true);
-        hoverGrow(control);
-        control.on(EventType::click, Handler(this, clicked));
-    }
-}
-
-void TwoChildSalonTimeline::playbutbtn3(runtime::Event& /*event*/) {
-    play(sounds::rollsound1);
-    go("startPage");
-}
-
-void TwoChildSalonTimeline::printFunc(runtime::Event& /*event*/) {
-    play(sounds::rollsound1);
-    FinalPicture::print(part("bgMc"));
-}
-
-void TwoChildSalonTimeline::onSavePictureButtonClicked(runtime::Event& /*event*/) {
-    play(sounds::rollsound1);
-    FinalPicture::save(part("bgMc"), pictureName);
+    finalButtons_.arm();
 }
 
 } // namespace two_child_salon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "salon_template/final_picture.h"
 #include "two_child_salon/boy_salon.h"
 #include "two_child_salon/girl_braids.h"
 #include "two_child_salon/girl_salon.h"
@@ -18,9 +19,6 @@ public:
 
     void playbutfunc(runtime::Event& event);
     void downfun10(runtime::Event& event);
-    void playbutbtn3(runtime::Event& event);
-    void printFunc(runtime::Event& event);
-    void onSavePictureButtonClicked(runtime::Event& event);
 
 protected:
     void addScreens() override;
@@ -39,6 +37,8 @@ private:
     GirlSalon girlSalon_{*this};
     GirlBraids girlBraids_{*this, [this] { girlDone_ = true; }};
     BoySalon boySalon_{*this, [this] { boyDone_ = true; }};
+    // The boy's scene is the picture; the buttons keep their children live.
+    salon::FinalButtons finalButtons_{*this, {.picture = "bgMc", .fileName = "Cobbleway.jpg", .childrenLive = true}};
 };
 
 } // namespace two_child_salon

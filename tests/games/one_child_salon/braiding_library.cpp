@@ -7,19 +7,10 @@ namespace {
 
 constexpr double cell = 62;
 constexpr double half = 20;
-constexpr FrameSpan always{1, 10000};
-
-/// Hands out the cells of one screen, left to right and down, below the sound toggles.
-struct Grid {
-    int next = 0;
-    Point take() {
-        const int column = next % 12;
-        const int row = next / 12;
-        const Point at{30 + column * cell, 120 + row * cell};
-        ++next;
-        return at;
-    }
-};
+/// The cells of one screen, below the sound toggles.
+Grid cells() {
+    return {.origin = {30, 120}, .cell = cell};
+}
 
 struct Builder : SquareClips {
     explicit Builder(std::vector<ClipDefinition>& clips) : SquareClips{clips, testing::half} {}
@@ -42,10 +33,6 @@ struct Builder : SquareClips {
     }
 };
 
-Placement zone(std::string name, Point at, FrameSpan on = always) {
-    return area(std::move(name), {at.x - half, at.y - half, 2 * half, 2 * half}, on);
-}
-
 /// The bubble: six pictures, the braiding instruction with its button on frame 7, and nothing at "end".
 Placement bubble(Builder& build, FrameSpan on, Point at) {
     return build.holder("dreamMc", {build.part("next001", Point{0, 0}, 1, {7, 7})}, on, at, 8, {{"end", 8}});
@@ -66,7 +53,7 @@ Placement hairModel(Builder& build, int frame) {
 
 std::vector<Placement> braidingScreen(Builder& build) {
     const FrameSpan on{6, 6};
-    Grid grid;
+    Grid grid = cells();
     std::vector<Placement> pictures;
     for (int style = 1; style <= 6; ++style)
         pictures.push_back(build.part("hair" + std::to_string(style), Point{-100 + ((style - 1) % 3) * cell, 0}, 6,
@@ -75,8 +62,8 @@ std::vector<Placement> braidingScreen(Builder& build) {
          {std::pair{"a3_2", Point{-100, 70}}, std::pair{"a3_1", Point{100, 70}}, std::pair{"okBtn", Point{0, 70}}})
         pictures.push_back(build.part(name, at, 1, always));
     // The second zone lies off the line between the other two.
-    std::vector<Placement> zones{zone("hit1", {100, 150}, {2, 112}), zone("hit2", {250, 350}, {2, 112}),
-                                 zone("hit3", {400, 150}, {2, 112})};
+    std::vector<Placement> zones{build.zone("hit1", {100, 150}, {2, 112}), build.zone("hit2", {250, 350}, {2, 112}),
+                                 build.zone("hit3", {400, 150}, {2, 112})};
     return {
         hairModel(build, 6),
         build.holder("selectMc", std::move(pictures), on, {300, 300}, 2),
@@ -90,7 +77,7 @@ std::vector<Placement> braidingScreen(Builder& build) {
 
 std::vector<Placement> accessoriesScreen(Builder& build) {
     const FrameSpan on{7, 7};
-    Grid grid;
+    Grid grid = cells();
     std::vector<Placement> bar;
     for (int category = 1; category <= 6; ++category) {
         const int page = (category + 2) / 3;
@@ -127,13 +114,13 @@ Placement portrait(Builder& build) {
     for (int layer = 1; layer <= 6; ++layer)
         layers.push_back(
             build.part("mm" + std::to_string(layer), Point{-150 + (layer - 1) * cell, -250}, layer <= 4 ? 210 : 1));
-    layers.push_back(zone("hitmc", {100, -150}));
+    layers.push_back(build.zone("hitmc", {100, -150}));
     return build.holder("mainMc1", {build.holder("modMc", std::move(layers), always, {385, 462})}, {8, 9});
 }
 
 std::vector<Placement> finishingScreen(Builder& build) {
     const FrameSpan on{8, 8};
-    Grid grid;
+    Grid grid = cells();
     std::vector<Placement> parts{portrait(build), build.part("menuBtn1", grid, 1, on),
                                  clip("barMc2", build.square(210), on, {-100, 300}), bubble(build, on, grid.take()),
                                  build.holder("wellpan", {build.part("nxt002", Point{0, 380})}, on, {900, 0})};

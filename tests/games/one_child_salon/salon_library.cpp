@@ -5,70 +5,20 @@
 #include "one_child_salon/classes.h"
 #include "square_clips.h"
 
-#include <algorithm>
-
 namespace one_child_salon::testing {
 namespace {
 
 constexpr double cell = 62;
 constexpr double half = 20;
 
-/// Hands out the cells of one screen, left to right and down, below the sound toggles.
-struct Grid {
-    int next = 0;
-    Point take() {
-        const Point at{30 + (next % 12) * cell, 160 + static_cast<double>(next / 12) * cell};
-        ++next;
-        return at;
-    }
-};
-
-/// The clips being made, the main timeline's place first.
-struct OwnClips {
-    std::vector<ClipDefinition> owned{{}};
-};
-
-struct Builder : OwnClips, SquareClips {
-    // Qualified: inside the class, a bare `half` would be the member being made.
-    Builder() : SquareClips{owned, testing::half} {}
-
-    /// A named square part in its own cell.
-    Placement part(std::string name, Grid& grid, int frames = 4, FrameSpan on = {1, 10000}, std::string className = {},
-                   std::vector<Placement> children = {}, std::vector<Label> labels = {}) {
-        return clip(std::move(name), square(frames, std::move(className), std::move(children), std::move(labels)), on,
-                    grid.take());
-    }
-    /// A part that plays by itself from its first frame wherever it is shown.
-    Placement player(std::string name, int frames, std::string className, FrameSpan on) {
-        return clip(std::move(name), square(frames, std::move(className), {}, {}, true), on);
-    }
-};
-
-Placement zone(std::string name, Grid& grid, FrameSpan on) {
-    const Point at = grid.take();
-    return area(std::move(name), {at.x - half, at.y - half, 2 * half, 2 * half}, on);
+/// The cells of one screen, below the sound toggles.
+Grid cells() {
+    return {.origin = {30, 160}, .cell = cell};
 }
 
-void append(std::vector<Placement>& to, std::vector<Placement> more) {
-    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-}
-
-std::vector<Placement> shared(Builder& build) {
-    const FrameSpan screens{3, 10};
-    const auto toggle = [&](std::string className, std::string child) {
-        return build.define({.className = std::move(className),
-                             .frameCount = 2,
-                             .placements = {picture(std::move(child), {-half, -half, 40, 40})}});
-    };
-    return {clip("maskanim", build.define({.frameCount = 10}), screens),
-            clip("starMc", build.define({.frameCount = 10}), screens),
-            clip("snd_mc", toggle("Symbol99copy_152", "snd1_mc"), screens, {700, 0}),
-            clip("snd_mc1", toggle("Symbol99copy2_160", "snd1_mc1"), screens, {760, 0})};
-}
-
-std::vector<Placement> shellScreens(Builder& build) {
-    Grid start;
-    Grid last;
+std::vector<Placement> shellScreens(SalonBuilder& build) {
+    Grid start = cells();
+    Grid last = cells();
     std::vector<Placement> parts{
         build.part("title", start, 1, {3, 3}),
         build.part("modelMc", start, 1, {3, 3}),
@@ -81,7 +31,7 @@ std::vector<Placement> shellScreens(Builder& build) {
         build.part("saveBut", last, 1, {9, 9}),
         build.part("mas", last, 1, {9, 9}),
     };
-    std::vector<Placement> hair{build.part("hair1", last, 6, {1, 10000}, {}, {build.part("hair2", last, 20)})};
+    std::vector<Placement> hair{build.part("hair1", last, 6, always, {}, {build.part("hair2", last, 20)})};
     for (int slot = 1; slot <= 6; ++slot)
         hair.push_back(build.part("opt" + std::to_string(slot), last, 7));
     parts.push_back(clip("hairMc", build.define({.placements = std::move(hair)}), {9, 9}));
@@ -89,7 +39,7 @@ std::vector<Placement> shellScreens(Builder& build) {
 }
 
 /// The tool in hand: a small working end, the hair rub tool's look, the cream's and the scissors' clips.
-Placement cursor(Builder& build) {
+Placement cursor(SalonBuilder& build) {
     std::vector<Placement> children{area("hit", {-5, -5, 10, 10}), clip("kk", build.define({.frameCount = 2})),
                                     // The cream on the applicator is there only while the applicator is.
                                     clip("ss", build.define({.frameCount = 200}), {12, 12}),
@@ -100,7 +50,7 @@ Placement cursor(Builder& build) {
 }
 
 /// The girl, with every part of her that the care level changes.
-Placement girl(Builder& build, Grid& grid) {
+Placement girl(SalonBuilder& build, Grid& grid) {
     std::vector<Placement> sprays;
     const char* spots[] = {"Group6_239", "Group6copy_240", "Group6copy2_241"};
     for (int spot = 2; spot <= 4; ++spot)
@@ -108,27 +58,27 @@ Placement girl(Builder& build, Grid& grid) {
     std::vector<Placement> dryer{clip("dryM", build.define({.frameCount = 800})),
                                  clip("drr", build.define({.className = "rtertr_216", .frameCount = 200}))};
     std::vector<Placement> hair{
-        build.part("HairM1", grid, 200, {1, 10000}, "tertre_218"),
-        build.part("hrr1", grid, 14, {1, 10000}, "yy6_195"),
-        build.part("hrr2", grid, 14, {1, 10000}, "tyt_199"),
-        build.part("oilMc", grid, 300, {1, 10000}, "ertert_203", {}, {{"a1", 250}}),
-        build.part("cream", grid, 200, {1, 10000}, "erwerw_223"),
-        build.part("water", grid, 800, {1, 10000}, "tryrty_225"),
-        build.part("bubbleMc", grid, 400, {1, 10000}, "erty_229"),
-        build.part("shampoo", grid, 84, {1, 10000}, "sampooanimcopy_227"),
-        build.part("dryerMc", grid, 3, {1, 10000}, {}, std::move(dryer)),
+        build.part("HairM1", grid, 200, always, "tertre_218"),
+        build.part("hrr1", grid, 14, always, "yy6_195"),
+        build.part("hrr2", grid, 14, always, "tyt_199"),
+        build.part("oilMc", grid, 300, always, "ertert_203", {}, {{"a1", 250}}),
+        build.part("cream", grid, 200, always, "erwerw_223"),
+        build.part("water", grid, 800, always, "tryrty_225"),
+        build.part("bubbleMc", grid, 400, always, "erty_229"),
+        build.part("shampoo", grid, 84, always, "sampooanimcopy_227"),
+        build.part("dryerMc", grid, 3, always, {}, std::move(dryer)),
     };
     std::vector<Placement> combed{clip("oil", build.define({.frameCount = 30})),
                                   clip("cover", build.define({.className = "fgfg_236", .frameCount = 10}))};
-    std::vector<Placement> model{build.part("towel", grid, 2), build.part("sprayMc", grid, 4, {1, 10000}, {}, sprays),
+    std::vector<Placement> model{build.part("towel", grid, 2), build.part("sprayMc", grid, 4, always, {}, sprays),
                                  clip("HairMc", build.define({.placements = std::move(hair)})),
-                                 build.part("combhair", grid, 3, {1, 10000}, {}, std::move(combed))};
+                                 build.part("combhair", grid, 3, always, {}, std::move(combed))};
     return clip("ModelE", build.define({.placements = std::move(model)}), {5, 5});
 }
 
-std::vector<Placement> careLevel(Builder& build) {
+std::vector<Placement> careLevel(SalonBuilder& build) {
     const FrameSpan on{5, 5};
-    Grid grid;
+    Grid grid = cells();
     std::vector<Placement> parts{girl(build, grid)};
     for (int tool = 1; tool <= 10; ++tool) {
         std::vector<Placement> dip;
@@ -137,16 +87,16 @@ std::vector<Placement> careLevel(Builder& build) {
         parts.push_back(build.part("toolM" + std::to_string(tool), grid, 5, on, {}, std::move(dip)));
     }
     std::vector<Placement> panel{
-        build.part("bowlMc", grid, 236, {1, 10000}, "Group51_495", {},
+        build.part("bowlMc", grid, 236, always, "Group51_495", {},
                    {{"a1", 2}, {"a2", 66}, {"a3", 149}, {"a4", 165}, {"a5", 166}, {"a6", 226}})};
     for (int each = 1; each <= 4; ++each)
         panel.push_back(build.part("Ic" + std::to_string(each), grid, 4));
     parts.push_back(clip("panelMc", build.define({.placements = std::move(panel)}), on));
 
     // The marker's zones: the towel's on frame 2, the others from frame 4 on.
-    std::vector<Placement> markers{zone("hitMc1", grid, {2, 2})};
+    std::vector<Placement> markers{build.zone("hitMc1", grid, {2, 2})};
     for (int each = 2; each <= 11; ++each)
-        markers.push_back(zone("hitMc" + std::to_string(each), grid, {each + 2, each + 2}));
+        markers.push_back(build.zone("hitMc" + std::to_string(each), grid, {each + 2, each + 2}));
     parts.push_back(clip("arrMc", build.define({.frameCount = 13, .placements = std::move(markers)}), on));
     std::vector<Placement> bars;
     for (int each = 1; each <= 8; ++each)
@@ -160,11 +110,11 @@ std::vector<Placement> careLevel(Builder& build) {
         clocks.push_back(build.player("clock", 100, clockClasses[each - 2], {each, each}));
     parts.push_back(build.part("clockMc", grid, 4, on, {}, std::move(clocks)));
     parts.push_back(build.part("circleMc", grid, 4, on));
-    parts.push_back(
-        clip("dragarr2",
-             build.define(
-                 {.frameCount = 5, .placements = {zone("arrowhit1", grid, {2, 5}), zone("arrowhit4", grid, {2, 5})}}),
-             on));
+    parts.push_back(clip(
+        "dragarr2",
+        build.define({.frameCount = 5,
+                      .placements = {build.zone("arrowhit1", grid, {2, 5}), build.zone("arrowhit4", grid, {2, 5})}}),
+        on));
     parts.push_back(build.part("hintMc", grid, 8, on));
     parts.push_back(build.part("dreamMc", grid, 9, on, {}, {}, {{"end", 9}}));
     parts.push_back(build.part("blackscreen", grid, 2, on));
@@ -179,12 +129,12 @@ std::vector<Placement> careLevel(Builder& build) {
 } // namespace
 
 std::vector<ClipDefinition> salonClips() {
-    Builder build;
+    SalonBuilder build(half);
     std::vector<Placement> main = shellScreens(build);
     append(main, careLevel(build));
     append(main, laterLevelParts(build.clips));
     main.push_back(cursor(build));
-    append(main, shared(build));
+    append(main, build.shellParts({3, 10}, {{{700, 0}, {760, 0}}}, {"Symbol99copy_152", "Symbol99copy2_160"}));
     build.clips.front() = {.className = "OneChildSalonTimeline",
                            .frameCount = 10,
                            .labels = {{"startPage", 3},
@@ -204,21 +154,6 @@ std::vector<std::string> salonSounds() {
             "gift", "spray1", "cut",  "mix", "mixer",    "finalsnd", "timer1", "dryer",   "shower1"};
 }
 
-namespace {
-
-ClassRegistry salonClasses() {
-    ClassRegistry classes;
-    registerClasses(classes);
-    return classes;
-}
-
-} // namespace
-
-Salon::Salon() : SalonTest(salonClips(), salonClasses(), salonSounds()) {}
-
-bool Salon::playing(std::string_view sound) {
-    const std::vector<std::string> now = stand.recorder->playing();
-    return std::ranges::find(now, sound) != now.end();
-}
+Salon::Salon() : SalonOf(salonClips(), classesOf(registerClasses), salonSounds()) {}
 
 } // namespace one_child_salon::testing

@@ -17,13 +17,9 @@ std::vector<ClipDefinition> salonClips();
 std::vector<std::string> salonSounds();
 
 /// A stand that plays the salon.
-class Salon : public SalonTest {
+class Salon : public SalonOf<OneChildSalonTimeline> {
 protected:
     Salon();
-
-    OneChildSalonTimeline& salon() { return dynamic_cast<OneChildSalonTimeline&>(stand.shell()); }
-    /// Whether a loop or tune is playing now.
-    bool playing(std::string_view sound);
 };
 
 } // namespace one_child_salon::testing

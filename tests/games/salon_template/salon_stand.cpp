@@ -51,6 +51,12 @@ Placement clip(std::string name, std::size_t definition, FrameSpan on, Point at)
     return placement;
 }
 
+ClassRegistry classesOf(void (*registerClasses)(ClassRegistry&)) {
+    ClassRegistry classes;
+    registerClasses(classes);
+    return classes;
+}
+
 SalonStand::SalonStand(std::vector<ClipDefinition> clips, ClassRegistry classes, std::vector<std::string> sounds)
     : player_(services(), std::move(classes), 3, {800, 600}) {
     auto library = std::make_shared<Library>();
@@ -110,6 +116,11 @@ void SalonTest::trace(std::string_view guide) {
     moveTo(middle(path + ".arrowhit4"), 8);
     moveTo(pointer + Point{1, 0}, 1);
     stand.player().pointerUp(pointer);
+}
+
+bool SalonTest::playing(std::string_view sound) const {
+    const std::vector<std::string> now = stand.recorder->playing();
+    return std::ranges::find(now, sound) != now.end();
 }
 
 void SalonTest::moveTo(Point to, int steps) {

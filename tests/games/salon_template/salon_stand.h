@@ -34,11 +34,17 @@ struct Recorder : Application, AudioOut, Imaging, SaveDialog, Printer {
     std::vector<std::string> playing() const;
 };
 
+/// Every frame of a clip, however long it is.
+inline constexpr FrameSpan always{1, 10000};
+
 /// A picture with ink all over the box.
 PicturePtr inked(Rect box);
-Placement picture(std::string name, Rect box, FrameSpan on = {1, 10000});
-Placement area(std::string name, Rect box, FrameSpan on = {1, 10000});
-Placement clip(std::string name, std::size_t definition, FrameSpan on = {1, 10000}, Point at = {});
+Placement picture(std::string name, Rect box, FrameSpan on = always);
+Placement area(std::string name, Rect box, FrameSpan on = always);
+Placement clip(std::string name, std::size_t definition, FrameSpan on = always, Point at = {});
+
+/// The classes that a game registers, for a stand of its movie.
+ClassRegistry classesOf(void (*registerClasses)(ClassRegistry&));
 
 /// A player running a salon movie of the test's own clips and sounds.
 class SalonStand {
@@ -92,9 +98,20 @@ protected:
     void rubOver(std::string_view target);
     /// Presses, then draws from the guide's start marker to its end marker in one movement.
     void trace(std::string_view guide);
+    /// Whether a loop or tune is playing now.
+    bool playing(std::string_view sound) const;
 
     SalonStand stand;
     Point pointer{400, 590};
+};
+
+/// A salon test of a movie whose main object is a `Timeline`.
+template <class Timeline>
+class SalonOf : public SalonTest {
+protected:
+    using SalonTest::SalonTest;
+
+    Timeline& salon() { return dynamic_cast<Timeline&>(stand.shell()); }
 };
 
 } // namespace salon::testing

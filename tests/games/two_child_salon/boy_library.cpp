@@ -1,5 +1,6 @@
 #include "boy_library.h"
 
+#include "salon_library.h"
 #include "square_clips.h"
 
 #include "two_child_salon/boy_clips.h"
@@ -10,34 +11,21 @@ namespace {
 
 constexpr double cell = 50;
 constexpr double half = 18;
-constexpr int columns = 16;
-
-/// Hands out the cells of the screen, left to right and down; the first three are left to the sound toggles.
-struct Cells {
-    int next = 3;
-    Point take() {
-        const Point at{25 + (next % columns) * cell, 25 + static_cast<double>(next / columns) * cell};
-        ++next;
-        return at;
-    }
-};
 
 struct Parts : SquareClips {
-    Cells cells;
+    /// The screen's cells; the first three are left to the sound toggles.
+    Grid cells{.origin = {25, 25}, .cell = cell, .columns = 16, .next = 3};
 
-    Placement at(std::string name, std::size_t definition, Point where, FrameSpan on = {1, 10000}) {
+    Placement at(std::string name, std::size_t definition, Point where, FrameSpan on = always) {
         return clip(std::move(name), definition, on, where);
     }
     /// A square child in a cell of its own.
     Placement part(std::string name, int frames = 4, std::string className = {}, std::vector<Label> labels = {},
-                   std::vector<Placement> children = {}, FrameSpan on = {1, 10000}) {
+                   std::vector<Placement> children = {}, FrameSpan on = always) {
         return at(std::move(name), square(frames, std::move(className), std::move(children), std::move(labels)),
                   cells.take(), on);
     }
-    Placement zone(std::string name, FrameSpan on) {
-        const Point where = cells.take();
-        return area(std::move(name), {where.x - half, where.y - half, 2 * half, 2 * half}, on);
-    }
+    Placement zone(std::string name, FrameSpan on) { return SquareClips::zone(std::move(name), cells, on); }
     /// A clip of children only, standing at the origin so that theirs are the screen's cells.
     Placement group(std::string name, std::vector<Placement> children, int frames = 1, std::string className = {}) {
         return at(std::move(name),
@@ -103,8 +91,10 @@ Placement model(Parts& parts) {
     const std::size_t otherDye = parts.square(210, "dfrj_714", {}, {{"a1", 190}});
     boy.push_back(parts.part("pinkcream", 3, {}, {},
                              {clip("a1", dye, {1, 1}), clip("a1", otherDye, {2, 2}), clip("a1", dye, {3, 3})}));
+    constexpr int cellsOfHair = 14;
     std::vector<Point> places;
-    for (int each = 0; each < 14; ++each)
+    places.reserve(cellsOfHair);
+    for (int each = 0; each < cellsOfHair; ++each)
         places.push_back(parts.cells.take());
     for (int haircut = 1; haircut <= 3; ++haircut)
         boy.push_back(parts.group("hrr" + std::to_string(haircut), hair(parts, haircut, places)));
@@ -180,7 +170,7 @@ public:
     BoyTestSalon()
         : Shell({.startFrame = 1,
                  .board = {.menuScreens = {"startPage"},
-                           .loopsSilencedByEffectsOff = {sounds::dryerLoop, sounds::waterLoop, sounds::clockLoop}},
+                           .loopsSilencedByEffectsOff = {sounds::dryerLoop, sounds::waterLoop, sounds::timerLoop}},
                  .hoverSound = sounds::rollsound}) {}
 
     int done = 0;
@@ -234,10 +224,7 @@ ClassRegistry boyClasses() {
 
 } // namespace
 
-BoyStand::BoyStand()
-    : SalonTest(boyClips(), boyClasses(),
-                {"bg1", "bg2", "btns", "btn", "introsud", "panel2", "dreeupsud1", "panel", "correct", "levelup", "drop",
-                 "spray1", "mix", "gift", "timer1", "mixer", "dryer", "shower", "beep"}) {
+BoyStand::BoyStand() : SalonTest(boyClips(), boyClasses(), salonSounds()) {
     // The finger starts at the bottom right corner.
     pointer = {790, 590};
 }

@@ -11,33 +11,12 @@ namespace {
 constexpr double cell = 62;
 constexpr double half = 20;
 
-/// Hands out the cells of one screen, left to right and down.
-struct Grid {
-    int next = 2; // the toggles' cells
-    Point take() {
-        const Point at{30 + (next % 12) * cell, 30 + static_cast<double>(next / 12) * cell};
-        ++next;
-        return at;
-    }
-};
+/// The cells of one screen; the first two are the sound toggles'.
+Grid cells() {
+    return {.origin = {30, 30}, .cell = cell, .next = 2};
+}
 
-/// The clips being made, the main timeline's place first.
-struct OwnClips {
-    std::vector<ClipDefinition> owned{{}};
-};
-
-struct Builder : OwnClips, SquareClips {
-    // Qualified: inside the class, a bare `half` would be the member being made.
-    Builder() : SquareClips{owned, testing::half} {}
-
-    /// A named child of a square clip in its own cell.
-    Placement part(std::string name, Grid& grid, int frames = 4, FrameSpan on = {1, 10000},
-                   std::string className = {}) {
-        return clip(std::move(name), square(frames, std::move(className)), on, grid.take());
-    }
-};
-
-std::vector<Placement> partsNamed(Builder& build, Grid& grid, std::string_view prefix, int from, int to,
+std::vector<Placement> partsNamed(SalonBuilder& build, Grid& grid, std::string_view prefix, int from, int to,
                                   int frames = 2) {
     std::vector<Placement> parts;
     for (int each = from; each <= to; ++each)
@@ -45,14 +24,10 @@ std::vector<Placement> partsNamed(Builder& build, Grid& grid, std::string_view p
     return parts;
 }
 
-Placement zone(std::string name, Grid& grid, FrameSpan on) {
-    const Point at = grid.take();
-    return area(std::move(name), {at.x - half, at.y - half, 2 * half, 2 * half}, on);
-}
-
 /// The icons of a panel that slides in from the right: in a row below the cells, once the panel stands at its
 /// place near the right edge.
-std::vector<Placement> panelIcons(Builder& build, std::string_view prefix, int from, int to, FrameSpan page = {1, 1}) {
+std::vector<Placement> panelIcons(SalonBuilder& build, std::string_view prefix, int from, int to,
+                                  FrameSpan page = {1, 1}) {
     std::vector<Placement> icons;
     for (int each = from; each <= to; ++each)
         icons.push_back(
@@ -60,25 +35,10 @@ std::vector<Placement> panelIcons(Builder& build, std::string_view prefix, int f
     return icons;
 }
 
-void append(std::vector<Placement>& to, std::vector<Placement> more) {
-    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-}
-
-std::vector<Placement> shared(Builder& build) {
-    const FrameSpan screens{3, 8};
-    const auto toggle = [&](std::string child) {
-        return build.define({.frameCount = 2, .placements = {picture(std::move(child), {-half, -half, 40, 40})}});
-    };
-    return {clip("maskanim", build.define({.frameCount = 10}), screens),
-            clip("starMc", build.define({.frameCount = 10}), screens),
-            clip("snd_mc", toggle("snd1_mc"), screens, {30, 30}),
-            clip("snd_mc1", toggle("snd1_mc1"), screens, {30 + cell, 30})};
-}
-
-std::vector<Placement> shellScreens(Builder& build) {
-    Grid start;
-    Grid chooser;
-    Grid last;
+std::vector<Placement> shellScreens(SalonBuilder& build) {
+    Grid start = cells();
+    Grid chooser = cells();
+    Grid last = cells();
     std::vector<Placement> parts{
         build.part("titleMc", start, 1, {3, 3}),      build.part("Mod1", start, 1, {3, 3}),
         build.part("Mod2", start, 1, {3, 3}),         build.part("playbut", start, 1, {3, 3}),
@@ -91,7 +51,7 @@ std::vector<Placement> shellScreens(Builder& build) {
 }
 
 /// The tool in hand: a small working end, and the comb's teeth on the comb's frame.
-Placement cursor(Builder& build) {
+Placement cursor(SalonBuilder& build) {
     const std::size_t comb = build.define({.frameCount = 2, .placements = {picture("", {-4, -4, 8, 8})}});
     std::vector<Placement> children = boyToolChildren(build.clips);
     children.push_back(area("hitMc", {-5, -5, 10, 10}));
@@ -100,9 +60,9 @@ Placement cursor(Builder& build) {
     return clip("dragMc", tool, {5, 7}, {2800, 0});
 }
 
-std::vector<Placement> girlSalon(Builder& build) {
+std::vector<Placement> girlSalon(SalonBuilder& build) {
     const FrameSpan on{5, 5};
-    Grid grid;
+    Grid grid = cells();
     std::vector<Placement> parts;
     for (int tool = 1; tool <= 7; ++tool)
         parts.push_back(build.part("toolSc" + std::to_string(tool), grid, 4, on));
@@ -115,17 +75,17 @@ std::vector<Placement> girlSalon(Builder& build) {
     std::vector<Placement> markers;
     std::vector<Placement> bars;
     for (int each = 1; each <= 7; ++each) {
-        markers.push_back(zone("hitEc" + std::to_string(each), grid, {each + 1, each + 1}));
+        markers.push_back(build.zone("hitEc" + std::to_string(each), grid, {each + 1, each + 1}));
         bars.push_back(clip("ldS" + std::to_string(each), build.define({.frameCount = 800}), {each + 1, each + 1}));
     }
     parts.push_back(clip("arrMc", build.define({.frameCount = 8, .placements = std::move(markers)}), on));
     parts.push_back(clip("loadSc", build.define({.frameCount = 8, .placements = std::move(bars)}), on));
     parts.push_back(build.part("hintSc", grid, 7, on));
-    parts.push_back(
-        clip("dragarr2",
-             build.define(
-                 {.frameCount = 5, .placements = {zone("arrowhit1", grid, {2, 5}), zone("arrowhit4", grid, {2, 5})}}),
-             on));
+    parts.push_back(clip(
+        "dragarr2",
+        build.define({.frameCount = 5,
+                      .placements = {build.zone("arrowhit1", grid, {2, 5}), build.zone("arrowhit4", grid, {2, 5})}}),
+        on));
     parts.push_back(build.part("drmMc1", grid, 2, on));
     parts.push_back(
         clip("timerWc",
@@ -144,16 +104,16 @@ std::vector<Placement> girlSalon(Builder& build) {
 
     std::vector<Placement> girl{
         build.part("towelWc", grid, 1),
-        build.part("oilKc", grid, 70, {1, 10000}, "Layer37copy2_254"),
-        clip("oilKc1", build.square(210, "qwr3e_90", {}, {{"a1", 181}}), {1, 10000}, grid.take()),
+        build.part("oilKc", grid, 70, always, "Layer37copy2_254"),
+        clip("oilKc1", build.square(210, "qwr3e_90", {}, {{"a1", 181}}), always, grid.take()),
         build.part("coverSc", grid, 2),
-        build.part("waterWc", grid, 720, {1, 10000}, "ewrwe_251"),
+        build.part("waterWc", grid, 720, always, "ewrwe_251"),
         build.part("eyeani", grid, 30),
-        build.part("shamSc", grid, 110, {1, 10000}, "Layer24copy_255"),
-        build.part("bubbleWc", grid, 360, {1, 10000}, "wer44_257"),
-        build.part("dryy", grid, 180, {1, 10000}, "uygs_261"),
+        build.part("shamSc", grid, 110, always, "Layer24copy_255"),
+        build.part("bubbleWc", grid, 360, always, "wer44_257"),
+        build.part("dryy", grid, 180, always, "uygs_261"),
         build.part("drySc", grid, 2),
-        build.part("extrakk", grid, 180, {1, 10000}, "Group1_249"),
+        build.part("extrakk", grid, 180, always, "Group1_249"),
         build.part("pinkdress", grid, 1),
         build.part("dressM", grid, 1),
         build.part("earringMc", grid, 1),
@@ -165,9 +125,9 @@ std::vector<Placement> girlSalon(Builder& build) {
     return parts;
 }
 
-std::vector<Placement> girlBraids(Builder& build) {
+std::vector<Placement> girlBraids(SalonBuilder& build) {
     const FrameSpan on{6, 6};
-    Grid grid;
+    Grid grid = cells();
     std::vector<Placement> parts;
     const auto design = [&](std::string className, std::string_view strand, int strands) {
         return build.define(
@@ -183,11 +143,11 @@ std::vector<Placement> girlBraids(Builder& build) {
     chooser.push_back(build.part("okbtn1", grid, 1));
     parts.push_back(clip("zoomMb", build.define({.className = "werwecopy_532", .placements = std::move(chooser)}), on));
     parts.push_back(build.part("screenMc3", grid, 2, on));
-    parts.push_back(
-        clip("dragarr3",
-             build.define({.frameCount = 13,
-                           .placements = {zone("arrowhit1", grid, {2, 13}), zone("arrowhit4", grid, {2, 13})}}),
-             on));
+    parts.push_back(clip(
+        "dragarr3",
+        build.define({.frameCount = 13,
+                      .placements = {build.zone("arrowhit1", grid, {2, 13}), build.zone("arrowhit4", grid, {2, 13})}}),
+        on));
     parts.push_back(build.part("drmMc2", grid, 2, on));
     parts.push_back(clip("iconK", build.define({.placements = panelIcons(build, "io", 1, 4)}), on));
     parts.push_back(clip("finaltext2",
@@ -199,14 +159,14 @@ std::vector<Placement> girlBraids(Builder& build) {
 } // namespace
 
 std::vector<ClipDefinition> salonClips() {
-    Builder build;
+    SalonBuilder build(half);
     // The boy's scene lies under the final page's buttons.
     std::vector<Placement> main = boySalonParts(build.clips, {7, 7}, {7, 8});
     append(main, shellScreens(build));
     append(main, girlSalon(build));
     append(main, girlBraids(build));
     main.push_back(cursor(build));
-    append(main, shared(build));
+    append(main, build.shellParts({3, 8}, {{{30, 30}, {30 + cell, 30}}}));
     build.clips.front() = {
         .className = "TwoChildSalonTimeline",
         .frameCount = 8,
@@ -220,16 +180,6 @@ std::vector<std::string> salonSounds() {
             "drop", "spray1", "mix",  "gift", "timer1",   "mixer",  "dryer",      "shower", "beep"};
 }
 
-namespace {
-
-ClassRegistry salonClasses() {
-    ClassRegistry classes;
-    registerClasses(classes);
-    return classes;
-}
-
-} // namespace
-
-Salon::Salon() : SalonTest(salonClips(), salonClasses(), salonSounds()) {}
+Salon::Salon() : SalonOf(salonClips(), classesOf(registerClasses), salonSounds()) {}
 
 } // namespace two_child_salon::testing

@@ -2,6 +2,8 @@
 
 #include "salon_stand.h"
 
+#include "two_child_salon/timeline.h"
+
 namespace two_child_salon::testing {
 
 using namespace salon::testing;
@@ -15,7 +17,7 @@ std::vector<ClipDefinition> salonClips();
 std::vector<std::string> salonSounds();
 
 /// A stand that plays the salon.
-class Salon : public SalonTest {
+class Salon : public SalonOf<TwoChildSalonTimeline> {
 protected:
     Salon();
 };

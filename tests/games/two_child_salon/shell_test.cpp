@@ -1,7 +1,5 @@
 #include "salon_library.h"
 
-#include "two_child_salon/timeline.h"
-
 #include <gmock/gmock.h>
 
 namespace two_child_salon::testing {
@@ -12,7 +10,6 @@ using ::testing::IsEmpty;
 
 class Shell : public Salon {
 protected:
-    TwoChildSalonTimeline& salon() { return dynamic_cast<TwoChildSalonTimeline&>(stand.shell()); }
     void toChooser() {
         stand.wait(1800);
         tap("playbut");

@@ -18,18 +18,31 @@ ErrorPartProperties properties(std::optional<std::string> name, std::optional<st
     return prop;
 }
 
+/// The sentence of a class that is not to be built directly: the class, what it is, and so.
+void cannotBuild(ErrorMessage& error, Described object, const char* verb) {
+    error.subject.emplace(std::move(object), false);
+    error.action.emplace(verb);
+    error.add = closing(ErrorPartAdditional::CANNOT_DIRECTLY_INST);
+}
+
+/// The container expects a child, told by its name or its class, and on the frame it showed.
+void expectsChild(ErrorMessage& error, const Described& container, bool name_flag, bool frame_flag) {
+    error.subject.emplace(container, true, name_flag);
+    error.action.emplace(ErrorPartAction::VERB_EXPECTS, ErrorPartAction::COMP_CHILD);
+    if (frame_flag && container.clip) {
+        error.add.emplace();
+        error.add->on_frame = container.clip;
+    }
+}
+
 } // namespace
 
 ErrorAbstractClass::ErrorAbstractClass(Described object) : ErrorMessage(TYPE_INTERNAL, CODE_ABSTRACT_CLASS) {
-    subject.emplace(std::move(object), false);
-    action.emplace(ErrorPartAction::VERB_IS_ABSTRACT);
-    add = closing(ErrorPartAdditional::CANNOT_DIRECTLY_INST);
+    cannotBuild(*this, std::move(object), ErrorPartAction::VERB_IS_ABSTRACT);
 }
 
 ErrorSingleton::ErrorSingleton(Described object) : ErrorMessage(TYPE_INTERNAL, CODE_SINGLETON_CLASS) {
-    subject.emplace(std::move(object), false);
-    action.emplace(ErrorPartAction::VERB_IMPLEMENTS_SINGLETON);
-    add = closing(ErrorPartAdditional::CANNOT_DIRECTLY_INST);
+    cannotBuild(*this, std::move(object), ErrorPartAction::VERB_IMPLEMENTS_SINGLETON);
 }
 
 ErrorMethodIncompatibleParameters::ErrorMethodIncompatibleParameters(Described object, std::string method)
@@ -49,12 +62,7 @@ ErrorParamDependency::ErrorParamDependency(const Described& object, const std::s
 
 ErrorNoChildNamed::ErrorNoChildNamed(std::uint32_t code, const Described& container, bool name_flag, bool frame_flag)
     : ErrorMessage(TYPE_DESIGN, code) {
-    subject.emplace(container, true, name_flag);
-    action.emplace(ErrorPartAction::VERB_EXPECTS, ErrorPartAction::COMP_CHILD);
-    if (frame_flag && container.clip) {
-        add.emplace();
-        add->on_frame = container.clip;
-    }
+    expectsChild(*this, container, name_flag, frame_flag);
 }
 
 ErrorNoChildNamed::ErrorNoChildNamed(const Described& container, std::string child, bool name_flag, bool frame_flag)
@@ -64,11 +72,7 @@ ErrorNoChildNamed::ErrorNoChildNamed(const Described& container, std::string chi
 
 ErrorNoChildType::ErrorNoChildType(const Described& container, std::string type, bool name_flag, bool frame_flag)
     : ErrorMessage(TYPE_DESIGN, CODE_NO_CHILD_TYPE) {
-    // The same subject, action and frame as for a child missing by name.
-    const ErrorNoChildNamed like(container, {}, name_flag, frame_flag);
-    subject = like.subject;
-    action = like.action;
-    add = like.add;
+    expectsChild(*this, container, name_flag, frame_flag);
     prop = properties({}, std::move(type));
 }
 
