@@ -1,0 +1,142 @@
+// bench: the pieces of the app's benchmark that are not the app itself (see `run` beside this file).
+//
+//     bench copy                        a plain copy of one 1920x1080 frame's pixels, in ms (the median of many)
+//     bench bare WxH PICTURE            a bare Qt window that shows one picture; prints when it was first drawn
+//     bench icon WxH N                  where the menu's icon N (from 0) stands, as "X Y"
+//     bench frames RECORD [FROM [TO]]   tick and paint per frame in the app's record, from ms FROM on
+//     bench menu RECORD                 when the first screen settled
+//     bench opening RECORD FROM         from the first press after FROM to the first picture that followed
+//     bench still RECORD FROM TO        paints a second between the two times
+
+#include "bench/record.h"
+#include "host/figures.h"
+#include "launcher/layout.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+runtime::Size sizeOf(const std::string& text) {
+    const auto cross = text.find('x');
+    return {std::stoi(text.substr(0, cross)), std::stoi(text.substr(cross + 1))};
+}
+
+int copyFrame() {
+    const std::size_t bytes = std::size_t{1920} * 1080 * 4;
+    std::vector<unsigned char> from(bytes, 1);
+    std::vector<unsigned char> to(bytes, 0);
+    std::vector<double> times;
+    for (int round = 0; round < 300; ++round) {
+        from[static_cast<std::size_t>(round) % bytes] = static_cast<unsigned char>(round);
+        const Clock::time_point before = Clock::now();
+        std::memcpy(to.data(), from.data(), bytes);
+        times.push_back(host::millisecondsSince(before));
+    }
+    std::cout << bench::median(times) << '\n';
+    return to == from ? 0 : 1;
+}
+
+/// The smallest Qt program that shows a picture: decode it, open a window, draw it, say when it was drawn.
+class BareWindow : public QWidget {
+public:
+    BareWindow(runtime::Size size, const QString& picture, Clock::time_point started)
+        : picture_(QImage(picture).scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+          started_(started) {
+        setFixedSize(size.width, size.height);
+        setWindowTitle("bare");
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.drawImage(0, 0, picture_);
+        if (!drawn_) {
+            drawn_ = true;
+            std::cout << host::processAgeAt(started_) + host::millisecondsSince(started_) << '\n' << std::flush;
+            QTimer::singleShot(300, [] { QApplication::quit(); });
+        }
+    }
+
+private:
+    QImage picture_;
+    Clock::time_point started_;
+    bool drawn_ = false;
+};
+
+int bare(int argc, char** argv, Clock::time_point started) {
+    QApplication application(argc, argv);
+    BareWindow window(sizeOf(argv[2]), QString::fromLocal8Bit(argv[3]), started);
+    window.show();
+    return QApplication::exec();
+}
+
+int icon(const std::string& size, const std::string& index) {
+    const runtime::Pose pose = launcher::iconGrid(4, sizeOf(size)).at(std::stoul(index));
+    std::cout << static_cast<int>(pose.x + pose.scaleX * launcher::iconPictureSize / 2) << ' '
+              << static_cast<int>(pose.y + pose.scaleY * launcher::iconPictureSize / 2) << '\n';
+    return 0;
+}
+
+int frames(const std::vector<bench::Line>& lines, double from, double to) {
+    std::vector<bench::Frame> kept;
+    for (const bench::Frame& frame : bench::framesOf(lines))
+        if (frame.at >= from && frame.at < to)
+            kept.push_back(frame);
+    const bench::Spread spread = bench::spreadOf(kept);
+    std::cout << "frames " << spread.count << " median " << spread.median << " p99 " << spread.p99 << " worst "
+              << spread.worst << " at " << spread.worstAt << " " << spread.worstKind << '\n';
+    return 0;
+}
+
+void print(const std::optional<double>& figure) {
+    if (figure)
+        std::cout << *figure << '\n';
+    else
+        std::cout << "none\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Clock::time_point started = Clock::now();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::string command = args.empty() ? "" : args[0];
+    if (command == "copy")
+        return copyFrame();
+    if (command == "bare" && args.size() == 3)
+        return bare(argc, argv, started);
+    if (command == "icon" && args.size() == 3)
+        return icon(args[1], args[2]);
+    if (args.size() >= 2) {
+        const auto lines = bench::readRecord(args[1]);
+        if (command == "frames")
+            return frames(lines, args.size() > 2 ? std::stod(args[2]) : 0, args.size() > 3 ? std::stod(args[3]) : 1e12);
+        if (command == "menu") {
+            print(bench::settledAt(lines));
+            return 0;
+        }
+        if (command == "opening" && args.size() == 3) {
+            print(bench::pressToPicture(lines, std::stod(args[2])));
+            return 0;
+        }
+        if (command == "still" && args.size() == 4) {
+            std::cout << bench::paintsPerSecond(lines, std::stod(args[2]), std::stod(args[3])) << '\n';
+            return 0;
+        }
+    }
+    std::cerr << "usage: bench copy | bare WxH PICTURE | icon WxH N | frames RECORD [FROM [TO]] | menu RECORD |"
+                 " opening RECORD FROM | still RECORD FROM TO\n";
+    return 2;
+}
