@@ -28,6 +28,7 @@ const QImage* PictureCache::Shelf::find(const runtime::PicturePtr& picture, QSiz
         return nullptr;
     }
     ages.splice(ages.end(), ages, found->second.age);
+    found->second.used = paint;
     return &found->second.image;
 }
 
@@ -37,9 +38,14 @@ void PictureCache::Shelf::put(const runtime::PicturePtr& picture, QSize size, QI
         return;
     bytes += bytesOf(image);
     const auto age = ages.insert(ages.end(), key);
-    entries.emplace(key, Entry{picture, size, std::move(image), age});
-    while (bytes > budget && ages.size() > 1)
+    entries.emplace(key, Entry{picture, size, std::move(image), age, paint});
+    // The least recently used goes first; once that one was drawn by this paint or the last, so was every other.
+    while (bytes > budget && ages.size() > 1 && (!keepsWhatIsDrawn || !drawnLately(entries.at(ages.front()))))
         dropOldest();
+}
+
+bool PictureCache::Shelf::drawnLately(const Entry& entry) const {
+    return paint > 0 && entry.used + 1 >= paint;
 }
 
 void PictureCache::Shelf::drop(const runtime::Picture* picture, QSize size) {
@@ -60,6 +66,7 @@ void PictureCache::Shelf::dropOldest() {
 
 PictureCache::PictureCache(Budget budget) {
     decoded_.budget = budget.decoded;
+    decoded_.keepsWhatIsDrawn = true;
     scaled_.budget = budget.scaled;
     const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
     for (unsigned index = 0; index < threads; ++index)
@@ -131,10 +138,43 @@ QImage PictureCache::scaledOnceSettled(const runtime::PicturePtr& picture, QSize
         }
     }
     QImage image = scaled(picture, size);
-    // Settled at this size: its own pixels are needed again only if its size changes.
+    // Settled at this size: its own pixels are needed again only if its size changes, or if they are the size.
     const std::lock_guard lock(mutex_);
-    decoded_.drop(picture.get(), ownSize);
+    if (image.size() != QSize(picture->size.width, picture->size.height))
+        decoded_.drop(picture.get(), ownSize);
     return image;
+}
+
+bool PictureCache::hasScaled(const runtime::PicturePtr& picture, QSize size) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = scaled_.entries.find({picture.get(), {size.width(), size.height()}});
+    return found != scaled_.entries.end() && found->second.picture.lock() == picture;
+}
+
+void PictureCache::decodeTogether(const std::vector<runtime::PicturePtr>& pictures) {
+    std::vector<runtime::PicturePtr> missing;
+    {
+        const std::lock_guard lock(mutex_);
+        for (const runtime::PicturePtr& picture : pictures) {
+            const auto found = decoded_.entries.find({picture.get(), {ownSize.width(), ownSize.height()}});
+            if ((found == decoded_.entries.end() || found->second.picture.lock() != picture) &&
+                std::find(missing.begin(), missing.end(), picture) == missing.end())
+                missing.push_back(picture);
+        }
+        if (missing.size() < 2)
+            return;
+        // First in the queue, for the workers; this thread takes them from the other end.
+        for (const runtime::PicturePtr& picture : missing)
+            queue_.push_front(picture);
+    }
+    wake_.notify_all();
+    for (const runtime::PicturePtr& picture : missing)
+        decoded(picture);
+}
+
+void PictureCache::beginPaint() {
+    const std::lock_guard lock(mutex_);
+    ++decoded_.paint;
 }
 
 void PictureCache::prefetch(const std::vector<runtime::PicturePtr>& pictures) {

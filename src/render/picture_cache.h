@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <list>
 #include <map>
@@ -38,6 +39,15 @@ public:
     /// The scaled picture, unless its size has just changed: a picture whose size changes every frame is not
     /// scaled anew each time, but given as a null image until it is asked for at one size twice running.
     QImage scaledOnceSettled(const runtime::PicturePtr& picture, QSize size);
+    /// A copy of the picture at that size is at hand.
+    bool hasScaled(const runtime::PicturePtr& picture, QSize size) const;
+    /// Decodes those of the pictures that are not decoded yet, on every thread of the cache and on this one, and
+    /// returns when all are: what one paint needs costs the longest decoding, not the sum.
+    void decodeTogether(const std::vector<runtime::PicturePtr>& pictures);
+    /// A new paint begins. The pictures' own pixels that the last two paints drew stay, even over the budget: a
+    /// screen that draws more of them (turned, or changing size) than the budget holds would otherwise decode some
+    /// of them again at every frame.
+    void beginPaint();
     /// Queues the pictures for decoding in the background, while they fit in half the budget.
     void prefetch(const std::vector<runtime::PicturePtr>& pictures);
     /// Waits until what is queued has been decoded.
@@ -53,6 +63,8 @@ private:
         QSize size;
         QImage image;
         std::list<std::pair<const runtime::Picture*, std::pair<int, int>>>::iterator age;
+        /// The paint that last drew it.
+        std::uint64_t used = 0;
     };
     using Key = std::pair<const runtime::Picture*, std::pair<int, int>>;
 
@@ -60,6 +72,10 @@ private:
     struct Shelf {
         std::size_t budget = 0;
         std::size_t bytes = 0;
+        std::uint64_t paint = 0;
+        /// What the last two paints drew stays, even over the budget. Only for pictures' own pixels: which copies
+        /// at screen size are at hand decides how a picture whose size changes is drawn, and so stays as it was.
+        bool keepsWhatIsDrawn = false;
         std::map<Key, Entry> entries;
         std::list<Key> ages;
 
@@ -67,6 +83,7 @@ private:
         void put(const runtime::PicturePtr& picture, QSize size, QImage image);
         void drop(const runtime::Picture* picture, QSize size);
         void dropOldest();
+        bool drawnLately(const Entry& entry) const;
     };
 
     static QImage decode(const runtime::Picture& picture);

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <vector>
+
 namespace render {
 
 /// What a subtree covers in device pixels, halos of glows included; empty when it draws nothing.
@@ -21,6 +23,9 @@ public:
     /// The object, unless it is hidden or serves as a mask, and what it holds; only what meets `cull` is painted.
     void paint(QPainter& painter, const runtime::DisplayObject& object, const runtime::Matrix& toDevice, double alpha,
                const QRect& cull);
+    /// The pictures whose own pixels a paint of the object would need now, so that they can be decoded together
+    /// before it: those that are not drawn from a copy at their size on the screen.
+    std::vector<runtime::PicturePtr> picturesToDecode(const runtime::DisplayObject& object, const QRect& cull) const;
     /// The same whatever its visibility, for an object drawn on its own.
     void paintItself(QPainter& painter, const runtime::DisplayObject& object, const runtime::Matrix& toDevice,
                      const QRect& cull);
@@ -36,6 +41,10 @@ private:
     void paintPicture(QPainter& painter, const runtime::PicturePtr& picture, const runtime::Matrix& toDevice,
                       double alpha);
     QImage maskLayer(const runtime::DisplayObject& mask, const QRect& area);
+    void collect(const runtime::DisplayObject& object, const runtime::Matrix& toDevice, const QRect& cull,
+                 std::vector<runtime::PicturePtr>& found) const;
+    void collectPicture(const runtime::PicturePtr& picture, const runtime::Matrix& toDevice,
+                        std::vector<runtime::PicturePtr>& found) const;
 
     PictureCache& pictures_;
     runtime::Matrix stageToDevice_;
