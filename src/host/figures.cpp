@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace host {
@@ -39,6 +40,16 @@ Figures::Figures(Clock::time_point started) : started_(started) {
     beforeStart_ = processAgeAt(started);
 }
 
+namespace {
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+} // namespace
+
 double Figures::now() const {
     return beforeStart_ + millisecondsSince(started_);
 }
@@ -46,9 +57,12 @@ double Figures::now() const {
 void Figures::frame(std::string_view kind, double workMs, double paintMs, long long pixels) {
     if (!on())
         return;
-    file_ << now() << ' ' << kind << ' ' << workMs + pendingWork_ << ' ' << paintMs << ' ' << pixels << '\n'
+    const double cpu = threadCpuMs();
+    file_ << now() << ' ' << kind << ' ' << workMs + pendingWork_ << ' ' << paintMs << ' ' << pixels << ' '
+          << cpu - cpuBefore_ << '\n'
           << std::flush;
     pendingWork_ = 0;
+    cpuBefore_ = cpu;
 }
 
 void Figures::shown(double ms) {

@@ -9,7 +9,9 @@ namespace host {
 /// A record of what each frame cost, for measuring the app from outside: one line a frame, written only when
 /// `LARKSPIRE_FIGURES` names a file. Times are milliseconds since the process started.
 ///
-///     T tick|down|move|up|key WORK PAINT PIXELS   game code, then the renderer's paint, and what it changed
+///     T tick|down|move|up|key WORK PAINT PIXELS CPU
+///                                 game code, then the renderer's paint, and what it changed; and the time that the
+///                                 games' thread ran since the last such line, which is less on a busy machine
 ///     T show MS                                   the window drew the changed pixels to the screen
 ///     T loaded                                    a movie was loaded, and is about to be built
 ///
@@ -32,6 +34,7 @@ private:
     Clock::time_point started_;
     double beforeStart_ = 0;
     double pendingWork_ = 0;
+    double cpuBefore_ = 0;
     std::ofstream file_;
 };
 

@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <random>
+#include <utility>
 
 #include <malloc.h>
 
@@ -133,9 +134,21 @@ struct Shell::Parts {
                     const Clock::time_point before = Clock::now();
                     answer();
                     figures.outside(millisecondsSince(before));
+                    paintSoon();
                 });
             },
             Qt::QueuedConnection);
+    }
+
+    /// What a load brought is shown without waiting for the next tick: once the answers that have come meanwhile
+    /// have all run, so that pictures that come together are decoded and drawn together.
+    void paintSoon() {
+        if (std::exchange(paintPending, true))
+            return;
+        QTimer::singleShot(0, &window, [this] {
+            paintPending = false;
+            paint("load");
+        });
     }
 
     void advance(std::int64_t milliseconds) {
@@ -204,6 +217,7 @@ struct Shell::Parts {
     std::shared_ptr<QtContextMenu> contextMenu = std::make_shared<QtContextMenu>();
     std::unique_ptr<runtime::Player> player;
     bool pointerShown = true;
+    bool paintPending = false;
 };
 
 Shell::Shell(Setup setup) : parts_(std::make_unique<Parts>(std::move(setup))) {

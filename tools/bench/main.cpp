@@ -7,6 +7,7 @@
 //     bench menu RECORD                 when the first screen settled
 //     bench opening RECORD FROM         from the first press after FROM to the first picture that followed
 //     bench still RECORD FROM TO        paints a second between the two times
+//     bench same BEFORE AFTER           compares the screenshots of two folders, pixel for pixel
 
 #include "bench/record.h"
 #include "host/figures.h"
@@ -18,8 +19,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -89,15 +93,67 @@ int icon(const std::string& size, const std::string& index) {
     return 0;
 }
 
+void printSpread(const std::string& what, const bench::Spread& spread) {
+    std::cout << what << ": " << spread.count << " frames, median " << spread.median << " ms, 99th percentile "
+              << spread.p99 << " ms, worst " << spread.worst << " ms (" << spread.worstKind << " at "
+              << spread.worstAt / 1000 << " s)\n";
+}
+
 int frames(const std::vector<bench::Line>& lines, double from, double to) {
-    std::vector<bench::Frame> kept;
-    for (const bench::Frame& frame : bench::framesOf(lines))
-        if (frame.at >= from && frame.at < to)
-            kept.push_back(frame);
-    const bench::Spread spread = bench::spreadOf(kept);
-    std::cout << "frames " << spread.count << " median " << spread.median << " p99 " << spread.p99 << " worst "
-              << spread.worst << " at " << spread.worstAt << " " << spread.worstKind << '\n';
+    std::vector<bench::Frame> all;
+    std::vector<bench::Frame> painted;
+    for (const bench::Frame& frame : bench::framesOf(lines)) {
+        if (frame.at < from || frame.at >= to)
+            continue;
+        all.push_back(frame);
+        if (frame.pixels > 0)
+            painted.push_back(frame);
+    }
+    printSpread("  every frame, tick and paint", bench::spreadOf(all));
+    printSpread("  frames that painted", bench::spreadOf(painted));
+    printSpread("  the games' thread's own time in them", bench::spreadOf(painted, true));
     return 0;
+}
+
+/// Every PNG of the first folder against the one of the same name in the second; prints those that differ.
+int same(const std::filesystem::path& before, const std::filesystem::path& after) {
+    int compared = 0;
+    int differ = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(before)) {
+        if (entry.path().extension() != ".png" || entry.path().filename().string().starts_with("window-"))
+            continue;
+        const QImage a(QString::fromStdString(entry.path().string()));
+        const QImage b(QString::fromStdString((after / entry.path().filename()).string()));
+        ++compared;
+        if (a.size() != b.size()) {
+            ++differ;
+            std::cout << entry.path().filename().string() << ": missing or of another size\n";
+            continue;
+        }
+        const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+        const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+        long long pixels = 0;
+        int most = 0;
+        for (int y = 0; y < left.height(); ++y) {
+            const auto* one = reinterpret_cast<const QRgb*>(left.constScanLine(y));
+            const auto* other = reinterpret_cast<const QRgb*>(right.constScanLine(y));
+            for (int x = 0; x < left.width(); ++x) {
+                if (one[x] == other[x])
+                    continue;
+                ++pixels;
+                for (const int shift : {0, 8, 16, 24})
+                    most = std::max(most, std::abs(static_cast<int>((one[x] >> shift) & 0xFFU) -
+                                                   static_cast<int>((other[x] >> shift) & 0xFFU)));
+            }
+        }
+        if (pixels > 0) {
+            ++differ;
+            std::cout << entry.path().filename().string() << ": " << pixels << " pixels differ, by up to " << most
+                      << '\n';
+        }
+    }
+    std::cout << compared << " screenshots compared, " << differ << " differ\n";
+    return differ == 0 ? 0 : 1;
 }
 
 void print(const std::optional<double>& figure) {
@@ -117,6 +173,8 @@ int main(int argc, char** argv) {
         return copyFrame();
     if (command == "bare" && args.size() == 3)
         return bare(argc, argv, started);
+    if (command == "same" && args.size() == 3)
+        return same(args[1], args[2]);
     if (command == "icon" && args.size() == 3)
         return icon(args[1], args[2]);
     if (args.size() >= 2) {
@@ -137,6 +195,6 @@ int main(int argc, char** argv) {
         }
     }
     std::cerr << "usage: bench copy | bare WxH PICTURE | icon WxH N | frames RECORD [FROM [TO]] | menu RECORD |"
-                 " opening RECORD FROM | still RECORD FROM TO\n";
+                 " opening RECORD FROM | still RECORD FROM TO | same BEFORE AFTER\n";
     return 2;
 }

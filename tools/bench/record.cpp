@@ -23,7 +23,7 @@ std::vector<Line> readRecord(const std::filesystem::path& file) {
         if (line.kind == "show")
             words >> line.show;
         else
-            words >> line.work >> line.paint >> line.pixels;
+            words >> line.work >> line.paint >> line.pixels >> line.cpu;
         if (words)
             lines.push_back(line);
     }
@@ -40,7 +40,7 @@ std::vector<Frame> framesOf(const std::vector<Line>& lines) {
         }
         if (line.kind == "loaded")
             continue;
-        frames.push_back({line.at, line.kind, line.work + line.paint});
+        frames.push_back({line.at, line.kind, line.work + line.paint, line.cpu, line.pixels});
     }
     return frames;
 }
@@ -53,15 +53,16 @@ double median(std::vector<double> values) {
     return *middle;
 }
 
-Spread spreadOf(const std::vector<Frame>& frames) {
+Spread spreadOf(const std::vector<Frame>& frames, bool cpu) {
     Spread spread;
     if (frames.empty())
         return spread;
     std::vector<double> costs;
     for (const Frame& frame : frames) {
-        costs.push_back(frame.cost);
-        if (frame.cost > spread.worst) {
-            spread.worst = frame.cost;
+        const double cost = cpu ? frame.cpu : frame.cost;
+        costs.push_back(cost);
+        if (cost > spread.worst) {
+            spread.worst = cost;
             spread.worstAt = frame.at;
             spread.worstKind = frame.kind;
         }

@@ -14,6 +14,8 @@ struct Line {
     double work = 0;
     double paint = 0;
     long long pixels = 0;
+    /// The games' thread's own time since the line before.
+    double cpu = 0;
     /// For a line of kind "show": how long the window took to draw.
     double show = 0;
 };
@@ -26,6 +28,8 @@ struct Frame {
     double at = 0;
     std::string kind;
     double cost = 0;
+    double cpu = 0;
+    long long pixels = 0;
 };
 
 std::vector<Frame> framesOf(const std::vector<Line>& lines);
@@ -40,7 +44,8 @@ struct Spread {
     std::string worstKind;
 };
 
-Spread spreadOf(const std::vector<Frame>& frames);
+/// Of the frames' costs, or of the games' thread's own time in them.
+Spread spreadOf(const std::vector<Frame>& frames, bool cpu = false);
 double median(std::vector<double> values);
 
 /// When the menu was first on the screen whole: the window's drawing that followed the last paint of the first
