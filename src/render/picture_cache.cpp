@@ -3,6 +3,7 @@
 #include "render/qt_bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace render {
 namespace {
@@ -30,6 +31,11 @@ const QImage* PictureCache::Shelf::find(const runtime::PicturePtr& picture, QSiz
     ages.splice(ages.end(), ages, found->second.age);
     found->second.used = paint;
     return &found->second.image;
+}
+
+bool PictureCache::Shelf::has(const runtime::PicturePtr& picture, QSize size) const {
+    const auto found = entries.find({picture.get(), {size.width(), size.height()}});
+    return found != entries.end() && found->second.picture.lock() == picture;
 }
 
 void PictureCache::Shelf::put(const runtime::PicturePtr& picture, QSize size, QImage image) {
@@ -69,6 +75,7 @@ PictureCache::PictureCache(Budget budget) {
     decoded_.keepsWhatIsDrawn = true;
     scaled_.budget = budget.scaled;
     const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+    helpers_ = threads;
     for (unsigned index = 0; index < threads; ++index)
         workers_.emplace_back([this] { work(); });
 }
@@ -115,6 +122,15 @@ QImage PictureCache::scaled(const runtime::PicturePtr& picture, QSize size) {
         if (const QImage* image = scaled_.find(picture, size))
             return *image;
     }
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto ready = ready_.find({picture.get(), {size.width(), size.height()}}); ready != ready_.end()) {
+            QImage image = std::move(ready->second);
+            ready_.erase(ready);
+            scaled_.put(picture, size, image);
+            return image;
+        }
+    }
     QImage image = decoded(picture);
     if (image.isNull() || image.size() == size)
         return image;
@@ -145,36 +161,62 @@ QImage PictureCache::scaledOnceSettled(const runtime::PicturePtr& picture, QSize
     return image;
 }
 
-bool PictureCache::hasScaled(const runtime::PicturePtr& picture, QSize size) const {
-    const std::lock_guard lock(mutex_);
-    const auto found = scaled_.entries.find({picture.get(), {size.width(), size.height()}});
-    return found != scaled_.entries.end() && found->second.picture.lock() == picture;
-}
-
-void PictureCache::decodeTogether(const std::vector<runtime::PicturePtr>& pictures) {
-    std::vector<runtime::PicturePtr> missing;
+void PictureCache::prepare(const std::vector<Ask>& asks) {
+    // Each job decodes a picture, or decodes and scales it: one job a picture at most.
+    std::vector<std::pair<runtime::PicturePtr, QSize>> jobs;
     {
         const std::lock_guard lock(mutex_);
-        for (const runtime::PicturePtr& picture : pictures) {
-            const auto found = decoded_.entries.find({picture.get(), {ownSize.width(), ownSize.height()}});
-            if ((found == decoded_.entries.end() || found->second.picture.lock() != picture) &&
-                std::find(missing.begin(), missing.end(), picture) == missing.end())
-                missing.push_back(picture);
+        std::map<const runtime::Picture*, std::pair<runtime::PicturePtr, std::optional<QSize>>> asked;
+        for (const Ask& ask : asks) {
+            const auto [at, first] = asked.try_emplace(ask.picture.get(), ask.picture, ask.upright);
+            // Asked for at two sizes, or also turned: which it gets depends on the order; it is only decoded.
+            if (!first && at->second.second != ask.upright)
+                at->second.second = ownSize;
         }
-        if (missing.size() < 2)
+        // Looked at without counting as a use, which would change what leaves the shelves first.
+        for (const auto& [address, ask] : asked) {
+            const auto& [picture, upright] = ask;
+            const QSize own(picture->size.width, picture->size.height);
+            if (upright && *upright != ownSize) {
+                if (scaled_.has(picture, *upright))
+                    continue;
+                const auto last = lastAsked_.find(address);
+                // Scaled only when the paint will scale it: at the size asked last, or at its first ask.
+                if (*upright != own && (last == lastAsked_.end() || last->second == *upright)) {
+                    jobs.emplace_back(picture, *upright);
+                    continue;
+                }
+            }
+            if (!decoded_.has(picture, ownSize))
+                jobs.emplace_back(picture, ownSize);
+        }
+        if (jobs.size() < 2)
             return;
-        // First in the queue, for the workers; this thread takes them from the other end.
-        for (const runtime::PicturePtr& picture : missing)
-            queue_.push_front(picture);
     }
-    wake_.notify_all();
-    for (const runtime::PicturePtr& picture : missing)
-        decoded(picture);
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t job = next++; job < jobs.size(); job = next++) {
+            const auto& [picture, size] = jobs[job];
+            QImage image = decoded(picture);
+            if (size == ownSize || image.isNull())
+                continue;
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const std::lock_guard lock(mutex_);
+            ready_.insert_or_assign({picture.get(), {size.width(), size.height()}}, std::move(image));
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned helper = 0; helper < std::min<std::size_t>(helpers_, jobs.size() - 1); ++helper)
+            helpers.emplace_back(work);
+        work();
+    }
 }
 
 void PictureCache::beginPaint() {
     const std::lock_guard lock(mutex_);
     ++decoded_.paint;
+    ready_.clear();
 }
 
 void PictureCache::prefetch(const std::vector<runtime::PicturePtr>& pictures) {

@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -39,11 +40,15 @@ public:
     /// The scaled picture, unless its size has just changed: a picture whose size changes every frame is not
     /// scaled anew each time, but given as a null image until it is asked for at one size twice running.
     QImage scaledOnceSettled(const runtime::PicturePtr& picture, QSize size);
-    /// A copy of the picture at that size is at hand.
-    bool hasScaled(const runtime::PicturePtr& picture, QSize size) const;
-    /// Decodes those of the pictures that are not decoded yet, on every thread of the cache and on this one, and
-    /// returns when all are: what one paint needs costs the longest decoding, not the sum.
-    void decodeTogether(const std::vector<runtime::PicturePtr>& pictures);
+    /// A picture that a paint is about to draw: upright at that size on the screen, or turned.
+    struct Ask {
+        runtime::PicturePtr picture;
+        std::optional<QSize> upright;
+    };
+    /// Does ahead, on several threads at once, the decoding and scaling that the asks of a paint, in the order it
+    /// makes them, will need: a new screen costs about the longest of them, not their sum. What each ask then
+    /// gives is what it would have given without this.
+    void prepare(const std::vector<Ask>& asks);
     /// A new paint begins. The pictures' own pixels that the last two paints drew stay, even over the budget: a
     /// screen that draws more of them (turned, or changing size) than the budget holds would otherwise decode some
     /// of them again at every frame.
@@ -80,6 +85,7 @@ private:
         std::list<Key> ages;
 
         const QImage* find(const runtime::PicturePtr& picture, QSize size);
+        bool has(const runtime::PicturePtr& picture, QSize size) const;
         void put(const runtime::PicturePtr& picture, QSize size, QImage image);
         void drop(const runtime::Picture* picture, QSize size);
         void dropOldest();
@@ -96,6 +102,9 @@ private:
     Shelf scaled_;
     std::deque<std::weak_ptr<const runtime::Picture>> queue_;
     std::map<const runtime::Picture*, QSize> lastAsked_;
+    /// Scaled by `prepare` for this paint, and taken when the paint asks for them.
+    std::map<Key, QImage> ready_;
+    unsigned helpers_ = 1;
     /// Being decoded on a worker now.
     std::set<const runtime::Picture*> inFlight_;
     int busy_ = 0;

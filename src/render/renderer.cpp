@@ -216,7 +216,7 @@ std::vector<runtime::Rect> Renderer::paint(const DisplayObject& stage) {
 
     impl.pictures.beginPaint();
     TreePainter treePainter(impl.pictures, {});
-    impl.pictures.decodeTogether(treePainter.picturesToDecode(stage, region.boundingRect()));
+    impl.pictures.prepare(treePainter.asks(stage, region.boundingRect()));
     QPainter painter(&impl.frame);
     painter.setClipRegion(region);
     painter.fillRect(region.boundingRect(), Qt::white);

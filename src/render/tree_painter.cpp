@@ -185,14 +185,14 @@ void TreePainter::paintPicture(QPainter& painter, const runtime::PicturePtr& pic
     painter.restore();
 }
 
-std::vector<runtime::PicturePtr> TreePainter::picturesToDecode(const DisplayObject& object, const QRect& cull) const {
-    std::vector<runtime::PicturePtr> found;
+std::vector<PictureCache::Ask> TreePainter::asks(const DisplayObject& object, const QRect& cull) const {
+    std::vector<PictureCache::Ask> found;
     collect(object, {}, cull, found);
     return found;
 }
 
 void TreePainter::collect(const DisplayObject& object, const Matrix& toDevice, const QRect& cull,
-                          std::vector<runtime::PicturePtr>& found) const {
+                          std::vector<PictureCache::Ask>& found) const {
     if (!drawn(object) || object.alpha() <= 0)
         return;
     // A mask is drawn with the object that it masks, wherever it stands.
@@ -211,13 +211,13 @@ void TreePainter::collect(const DisplayObject& object, const Matrix& toDevice, c
 }
 
 void TreePainter::collectPicture(const runtime::PicturePtr& picture, const Matrix& toDevice,
-                                 std::vector<runtime::PicturePtr>& found) const {
+                                 std::vector<PictureCache::Ask>& found) {
     if (!picture || picture->size.width <= 0 || picture->size.height <= 0)
         return;
     const std::optional<QRect> place = uprightPlace(*picture, pixelsToUnits(*picture).then(toDevice));
-    if (place && (place->isEmpty() || pictures_.hasScaled(picture, place->size())))
+    if (place && place->isEmpty())
         return;
-    found.push_back(picture);
+    found.push_back({picture, place ? std::optional(place->size()) : std::nullopt});
 }
 
 } // namespace render

@@ -97,15 +97,25 @@ TEST(PictureCache, KeepsWhatTheLastTwoPaintsDrewOverItsBudget) {
     EXPECT_EQ(cache.decodedCount(), 2U) << "once the others were not drawn lately, the budget holds again";
 }
 
-TEST(PictureCache, DecodesWhatAPaintNeedsTogether) {
+TEST(PictureCache, PreparesWhatAPaintWillAskForAndGivesWhatItWouldHaveGiven) {
     render::PictureCache cache;
     std::vector<runtime::PicturePtr> pictures;
     for (int index = 0; index < 6; ++index)
         pictures.push_back(solidPicture({0, 0, 30, 30}, 0xFF000000 | static_cast<runtime::Colour>(index)));
-    pictures.push_back(pictures.front());
-    cache.decodeTogether(pictures);
-    EXPECT_EQ(cache.decodedCount(), 6U);
-    EXPECT_EQ(cache.decoded(pictures[5]).pixel(0, 0), 0xFF000005U);
+    // Settled at one size, then asked at another: that paint draws it from its own pixels.
+    EXPECT_FALSE(cache.scaledOnceSettled(pictures[0], {20, 20}).isNull());
+    std::vector<render::PictureCache::Ask> asks{{pictures[0], QSize(25, 25)}, {pictures[1], QSize(10, 10)},
+                                                {pictures[2], std::nullopt},  {pictures[3], QSize(12, 12)},
+                                                {pictures[3], QSize(14, 14)}, {pictures[4], QSize(10, 10)},
+                                                {pictures[4], QSize(10, 10)}};
+    cache.beginPaint();
+    cache.prepare(asks);
+    EXPECT_EQ(cache.decodedCount(), 5U) << "every picture asked for";
+    EXPECT_TRUE(cache.scaledOnceSettled(pictures[0], {25, 25}).isNull()) << "its size changed";
+    EXPECT_EQ(cache.scaledOnceSettled(pictures[1], {10, 10}).size(), QSize(10, 10));
+    EXPECT_EQ(cache.scaledOnceSettled(pictures[3], {12, 12}).size(), QSize(12, 12));
+    EXPECT_TRUE(cache.scaledOnceSettled(pictures[3], {14, 14}).isNull());
+    EXPECT_EQ(cache.scaledOnceSettled(pictures[4], {10, 10}).pixel(0, 0), 0xFF000004U);
 }
 
 TEST(PictureCache, ScalesAgainOnlyOnceANewSizeHoldsForTwoAsks) {
