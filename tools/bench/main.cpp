@@ -8,6 +8,7 @@
 //     bench opening RECORD FROM         from the first press after FROM to the first picture that followed
 //     bench still RECORD FROM TO        paints a second between the two times
 //     bench same BEFORE AFTER           compares the screenshots of two folders, pixel for pixel
+//     bench twin SHOTS                  how far the window's screenshots are from the puppet's, screen by screen
 
 #include "bench/record.h"
 #include "host/figures.h"
@@ -115,45 +116,88 @@ int frames(const std::vector<bench::Line>& lines, double from, double to) {
     return 0;
 }
 
+/// How two pictures of one size differ: in how many pixels, and by how much at most in any channel; nothing when
+/// they are not of one size.
+struct Difference {
+    long long pixels = 0;
+    long long over = 0;
+    int most = 0;
+};
+
+std::optional<Difference> differenceOf(const QImage& a, const QImage& b, int threshold) {
+    if (a.size() != b.size() || a.isNull())
+        return std::nullopt;
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    Difference difference;
+    for (int y = 0; y < left.height(); ++y) {
+        const auto* one = reinterpret_cast<const QRgb*>(left.constScanLine(y));
+        const auto* other = reinterpret_cast<const QRgb*>(right.constScanLine(y));
+        for (int x = 0; x < left.width(); ++x) {
+            if (one[x] == other[x])
+                continue;
+            ++difference.pixels;
+            int most = 0;
+            for (const int shift : {0, 8, 16, 24})
+                most = std::max(most, std::abs(static_cast<int>((one[x] >> shift) & 0xFFU) -
+                                               static_cast<int>((other[x] >> shift) & 0xFFU)));
+            difference.most = std::max(difference.most, most);
+            difference.over += most > threshold ? 1 : 0;
+        }
+    }
+    return difference;
+}
+
+QImage imageAt(const std::filesystem::path& file) {
+    return QImage(QString::fromStdString(file.string()));
+}
+
 /// Every PNG of the first folder against the one of the same name in the second; prints those that differ.
 int same(const std::filesystem::path& before, const std::filesystem::path& after) {
     int compared = 0;
     int differ = 0;
     for (const auto& entry : std::filesystem::directory_iterator(before)) {
-        if (entry.path().extension() != ".png" || entry.path().filename().string().starts_with("window-"))
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".png" || name.starts_with("window-"))
             continue;
-        const QImage a(QString::fromStdString(entry.path().string()));
-        const QImage b(QString::fromStdString((after / entry.path().filename()).string()));
         ++compared;
-        if (a.size() != b.size()) {
+        const auto difference = differenceOf(imageAt(entry.path()), imageAt(after / name), 0);
+        if (!difference || difference->pixels > 0) {
             ++differ;
-            std::cout << entry.path().filename().string() << ": missing or of another size\n";
-            continue;
-        }
-        const QImage left = a.convertToFormat(QImage::Format_ARGB32);
-        const QImage right = b.convertToFormat(QImage::Format_ARGB32);
-        long long pixels = 0;
-        int most = 0;
-        for (int y = 0; y < left.height(); ++y) {
-            const auto* one = reinterpret_cast<const QRgb*>(left.constScanLine(y));
-            const auto* other = reinterpret_cast<const QRgb*>(right.constScanLine(y));
-            for (int x = 0; x < left.width(); ++x) {
-                if (one[x] == other[x])
-                    continue;
-                ++pixels;
-                for (const int shift : {0, 8, 16, 24})
-                    most = std::max(most, std::abs(static_cast<int>((one[x] >> shift) & 0xFFU) -
-                                                   static_cast<int>((other[x] >> shift) & 0xFFU)));
-            }
-        }
-        if (pixels > 0) {
-            ++differ;
-            std::cout << entry.path().filename().string() << ": " << pixels << " pixels differ, by up to " << most
-                      << '\n';
+            std::cout << name << ": ";
+            if (difference)
+                std::cout << difference->pixels << " pixels differ, by up to " << difference->most << '\n';
+            else
+                std::cout << "missing or of another size\n";
         }
     }
     std::cout << compared << " screenshots compared, " << differ << " differ\n";
     return differ == 0 ? 0 : 1;
+}
+
+/// The window shows what the puppet shows, but not at the same instant: a screen counts as in step when under a
+/// twentieth of its pixels differ clearly.
+int twin(const std::filesystem::path& shots) {
+    int screens = 0;
+    int inStep = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(shots)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("window-"))
+            continue;
+        ++screens;
+        const QImage window = imageAt(entry.path());
+        const auto difference = differenceOf(window, imageAt(shots / name.substr(7)), 32);
+        const double share =
+            difference ? static_cast<double>(difference->over) / (static_cast<double>(window.width()) * window.height())
+                       : 1;
+        if (share < 0.05)
+            ++inStep;
+        else
+            std::cout << "  not in step: " << name.substr(7) << ", " << static_cast<int>(share * 100)
+                      << "% of the pixels differ\n";
+    }
+    std::cout << "  the window was in step with the puppet on " << inStep << " of " << screens << " screens\n";
+    return 0;
 }
 
 void print(const std::optional<double>& figure) {
@@ -175,6 +219,8 @@ int main(int argc, char** argv) {
         return bare(argc, argv, started);
     if (command == "same" && args.size() == 3)
         return same(args[1], args[2]);
+    if (command == "twin" && args.size() == 2)
+        return twin(args[1]);
     if (command == "icon" && args.size() == 3)
         return icon(args[1], args[2]);
     if (args.size() >= 2) {
@@ -195,6 +241,6 @@ int main(int argc, char** argv) {
         }
     }
     std::cerr << "usage: bench copy | bare WxH PICTURE | icon WxH N | frames RECORD [FROM [TO]] | menu RECORD |"
-                 " opening RECORD FROM | still RECORD FROM TO | same BEFORE AFTER\n";
+                 " opening RECORD FROM | still RECORD FROM TO | same BEFORE AFTER | twin SHOTS\n";
     return 2;
 }
