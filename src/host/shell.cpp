@@ -5,6 +5,7 @@
 #include "host/audio/sdl_audio_out.h"
 #include "host/browser.h"
 #include "host/context_menu.h"
+#include "host/figures.h"
 #include "host/frame_loop.h"
 #include "host/network.h"
 #include "host/printer.h"
@@ -23,13 +24,10 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <fstream>
-#include <iostream>
 #include <random>
-#include <sstream>
+#include <utility>
 
 #include <malloc.h>
-#include <unistd.h>
 
 namespace host {
 namespace {
@@ -50,8 +48,9 @@ runtime::Size sizeFor(const Shell::Setup& setup) {
 /// Hands each movie that loads to the renderer, to decode its pictures before they are needed.
 class PrefetchingPackage : public runtime::Package {
 public:
-    PrefetchingPackage(std::shared_ptr<runtime::Package> inner, std::weak_ptr<render::Renderer> renderer)
-        : inner_(std::move(inner)), renderer_(std::move(renderer)) {}
+    PrefetchingPackage(std::shared_ptr<runtime::Package> inner, std::weak_ptr<render::Renderer> renderer,
+                       Figures& figures)
+        : inner_(std::move(inner)), renderer_(std::move(renderer)), figures_(figures) {}
 
     void loadPicture(const std::string& path, const std::function<void(runtime::PicturePtr)>& done) override {
         inner_->loadPicture(path, done);
@@ -60,9 +59,11 @@ public:
     void loadMovie(const std::string& path, const std::function<void(runtime::LibraryPtr)>& done) override {
         // The adverts' art is mostly the interstitial, which is not on the screen until it is shown.
         const bool ahead = path != HouseAds::artMovie;
-        inner_->loadMovie(path, [renderer = renderer_, done, ahead](runtime::LibraryPtr library) {
+        inner_->loadMovie(path, [renderer = renderer_, done, ahead, &figures = figures_](runtime::LibraryPtr library) {
             if (const auto shared = renderer.lock(); shared && library && ahead)
                 shared->prefetch(*library);
+            if (library)
+                figures.loaded();
             done(std::move(library));
         });
     }
@@ -70,71 +71,7 @@ public:
 private:
     std::shared_ptr<runtime::Package> inner_;
     std::weak_ptr<render::Renderer> renderer_;
-};
-
-double millisecondsSince(Clock::time_point then) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - then).count();
-}
-
-/// How long the process had run before `since`, from the kernel's record of its start; 0 where that is unknown.
-double processAgeAt(Clock::time_point since) {
-    std::ifstream stat("/proc/self/stat");
-    std::ifstream uptime("/proc/uptime");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    double upSeconds = 0;
-    uptime >> upSeconds;
-    // The fields after the command's name, which is in brackets and may hold spaces; the start is the 20th.
-    const std::size_t after = text.rfind(')');
-    if (after == std::string::npos || upSeconds <= 0)
-        return 0;
-    std::istringstream fields(text.substr(after + 2));
-    std::string field;
-    for (int index = 0; index < 19 && fields >> field; ++index) {
-    }
-    double startTicks = 0;
-    if (!(fields >> startTicks))
-        return 0;
-    const double ageNow = (upSeconds - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000;
-    return std::max(0.0, ageNow - millisecondsSince(since));
-}
-
-/// Figures for measuring the shell: when the first frames were painted, and what a tick and a paint cost.
-class Timing {
-public:
-    explicit Timing(Clock::time_point started)
-        : started_(started), on_(qEnvironmentVariableIsSet("LARKSPIRE_TIMING")),
-          beforeStart_(on_ ? processAgeAt(started) : 0) {}
-
-    void painted(double tickMs, double paintMs, std::size_t rects) {
-        if (!on_)
-            return;
-        const double since = beforeStart_ + millisecondsSince(started_);
-        if (rects > 0 && early_ < 12) {
-            ++early_;
-            std::cerr << "timing: " << since << " ms after the process started, painted " << rects << " patches in "
-                      << paintMs << " ms after a tick of " << tickMs << " ms\n";
-        }
-        ++count_;
-        tickTotal_ += tickMs;
-        paintTotal_ += paintMs;
-        worst_ = std::max(worst_, tickMs + paintMs);
-        if (count_ == 120) {
-            std::cerr << "timing: over 120 frames, tick " << tickTotal_ / count_ << " ms, paint "
-                      << paintTotal_ / count_ << " ms on average, tick and paint at most " << worst_ << " ms\n";
-            count_ = 0;
-            tickTotal_ = paintTotal_ = worst_ = 0;
-        }
-    }
-
-private:
-    Clock::time_point started_;
-    bool on_;
-    double beforeStart_;
-    int early_ = 0;
-    int count_ = 0;
-    double tickTotal_ = 0;
-    double paintTotal_ = 0;
-    double worst_ = 0;
+    Figures& figures_;
 };
 
 } // namespace
@@ -159,7 +96,7 @@ struct Shell::Parts {
     explicit Parts(Setup given)
         : setup(std::move(given)), size(sizeFor(setup)), window(size),
           renderer(std::make_shared<render::Renderer>(size)), loop([this](std::int64_t ms) { advance(ms); }),
-          timing(setup.started) {}
+          figures(setup.started) {}
 
     ~Parts() {
         if (ads)
@@ -174,7 +111,7 @@ struct Shell::Parts {
         made.package = std::make_shared<PrefetchingPackage>(
             std::make_shared<package::FolderPackage>(
                 setup.package, [this](std::function<void()> answer) { post(std::move(answer)); }, report),
-            renderer);
+            renderer, figures);
         made.audio = std::make_shared<SdlAudioOut>();
         made.imaging = std::make_shared<render::QtImaging>(renderer->pictures());
         made.saveDialog = std::make_shared<QtSaveDialog>(&window, report);
@@ -191,17 +128,36 @@ struct Shell::Parts {
     /// Answers of the package run on Qt's event loop, which is the games' thread, when the games are not held.
     void post(std::function<void()> answer) {
         QMetaObject::invokeMethod(
-            &window, [this, answer = std::move(answer)] { loop.whenRunning(answer); }, Qt::QueuedConnection);
+            &window,
+            [this, answer = std::move(answer)] {
+                loop.whenRunning([this, answer] {
+                    const Clock::time_point before = Clock::now();
+                    answer();
+                    figures.outside(millisecondsSince(before));
+                    paintSoon();
+                });
+            },
+            Qt::QueuedConnection);
+    }
+
+    /// What a load brought is shown without waiting for the next tick: once the answers that have come meanwhile
+    /// have all run, so that pictures that come together are decoded and drawn together.
+    void paintSoon() {
+        if (std::exchange(paintPending, true))
+            return;
+        QTimer::singleShot(0, &window, [this] {
+            paintPending = false;
+            paint("load");
+        });
     }
 
     void advance(std::int64_t milliseconds) {
         const Clock::time_point before = Clock::now();
         player->advance(runtime::Duration(static_cast<double>(milliseconds)));
-        const double tickMs = millisecondsSince(before);
-        paint(tickMs);
+        paint("tick", millisecondsSince(before));
     }
 
-    void paint(double tickMs = 0) {
+    void paint(std::string_view kind = "start", double workMs = 0) {
         const Clock::time_point before = Clock::now();
         const std::vector<runtime::Rect> changed = renderer->paint(player->stage());
         QRect area;
@@ -212,32 +168,41 @@ struct Shell::Parts {
             pointerShown = shown;
             window.setPointerShown(shown);
         }
-        timing.painted(tickMs, millisecondsSince(before), changed.size());
+        long long pixels = 0;
+        for (const runtime::Rect& rect : changed)
+            pixels += static_cast<long long>(rect.width * rect.height);
+        figures.frame(kind, workMs, millisecondsSince(before), pixels);
     }
 
     void pointer(PointerAction action, runtime::Point at) {
+        const Clock::time_point before = Clock::now();
+        std::string_view kind;
         switch (action) {
         case PointerAction::down:
+            kind = "down";
             if (!ads->takePointerDown(at))
                 player->pointerDown(at);
             break;
         case PointerAction::move:
+            kind = "move";
             if (!ads->takePointerMove(at))
                 player->pointerMove(at);
             break;
         case PointerAction::up:
+            kind = "up";
             if (!ads->takePointerUp(at))
                 player->pointerUp(at);
             break;
         }
         // What the pointer changed is shown at once, not at the next tick.
-        paint();
+        paint(kind, millisecondsSince(before));
     }
 
     void key(runtime::DeviceKey key) {
+        const Clock::time_point before = Clock::now();
         if (!ads->takeKey(key))
             player->key(key);
-        paint();
+        paint("key", millisecondsSince(before));
     }
 
     Setup setup;
@@ -245,13 +210,14 @@ struct Shell::Parts {
     Window window;
     std::shared_ptr<render::Renderer> renderer;
     FrameLoop loop;
-    Timing timing;
+    Figures figures;
     MemoryTrim trim;
     std::shared_ptr<QtApplication> application = std::make_shared<QtApplication>();
     std::shared_ptr<HouseAds> ads;
     std::shared_ptr<QtContextMenu> contextMenu = std::make_shared<QtContextMenu>();
     std::unique_ptr<runtime::Player> player;
     bool pointerShown = true;
+    bool paintPending = false;
 };
 
 Shell::Shell(Setup setup) : parts_(std::make_unique<Parts>(std::move(setup))) {
@@ -263,7 +229,8 @@ Shell::Shell(Setup setup) : parts_(std::make_unique<Parts>(std::move(setup))) {
     parts.window.setHandlers(
         {.pointer = [&parts](PointerAction action, runtime::Point at) { parts.pointer(action, at); },
          .key = [&parts](runtime::DeviceKey key) { parts.key(key); },
-         .contextMenu = [&parts](QPoint at) { parts.contextMenu->popup(&parts.window, at); }});
+         .contextMenu = [&parts](QPoint at) { parts.contextMenu->popup(&parts.window, at); },
+         .painted = [&parts](double ms) { parts.figures.shown(ms); }});
     if (parts.setup.fullscreen)
         parts.window.showFullScreen();
     else

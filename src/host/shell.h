@@ -24,7 +24,7 @@ public:
         std::string firstMovie;
         /// The app's clip classes, bound to the ad service that the shell makes.
         std::function<runtime::ClassRegistry(std::shared_ptr<runtime::AdService>)> classes;
-        /// When the process started, for the figures that `LARKSPIRE_TIMING` asks for.
+        /// When the process started, for the figures that `LARKSPIRE_FIGURES` asks for.
         std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     };
 

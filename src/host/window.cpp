@@ -1,6 +1,7 @@
 #include "host/window.h"
 
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTouchEvent>
@@ -66,9 +67,13 @@ void Window::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::black);
         return;
     }
+    QElapsedTimer took;
+    took.start();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& rect : event->region())
         painter.drawImage(rect, *frame_, rect);
+    if (handlers_.painted)
+        handlers_.painted(static_cast<double>(took.nsecsElapsed()) / 1e6);
 }
 
 namespace {

@@ -22,6 +22,8 @@ public:
         std::function<void(runtime::DeviceKey)> key;
         /// The pointer's second button asked for the context menu, at this point of the screen.
         std::function<void(QPoint)> contextMenu;
+        /// The window drew changed pixels of the frame, in so many milliseconds.
+        std::function<void(double)> painted;
     };
 
     explicit Window(runtime::Size size);

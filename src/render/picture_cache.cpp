@@ -3,6 +3,7 @@
 #include "render/qt_bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace render {
 namespace {
@@ -28,7 +29,13 @@ const QImage* PictureCache::Shelf::find(const runtime::PicturePtr& picture, QSiz
         return nullptr;
     }
     ages.splice(ages.end(), ages, found->second.age);
+    found->second.used = paint;
     return &found->second.image;
+}
+
+bool PictureCache::Shelf::has(const runtime::PicturePtr& picture, QSize size) const {
+    const auto found = entries.find({picture.get(), {size.width(), size.height()}});
+    return found != entries.end() && found->second.picture.lock() == picture;
 }
 
 void PictureCache::Shelf::put(const runtime::PicturePtr& picture, QSize size, QImage image) {
@@ -37,9 +44,14 @@ void PictureCache::Shelf::put(const runtime::PicturePtr& picture, QSize size, QI
         return;
     bytes += bytesOf(image);
     const auto age = ages.insert(ages.end(), key);
-    entries.emplace(key, Entry{picture, size, std::move(image), age});
-    while (bytes > budget && ages.size() > 1)
+    entries.emplace(key, Entry{picture, size, std::move(image), age, paint});
+    // The least recently used goes first; once that one was drawn by this paint or the last, so was every other.
+    while (bytes > budget && ages.size() > 1 && (!keepsWhatIsDrawn || !drawnLately(entries.at(ages.front()))))
         dropOldest();
+}
+
+bool PictureCache::Shelf::drawnLately(const Entry& entry) const {
+    return paint > 0 && entry.used + 1 >= paint;
 }
 
 void PictureCache::Shelf::drop(const runtime::Picture* picture, QSize size) {
@@ -60,8 +72,10 @@ void PictureCache::Shelf::dropOldest() {
 
 PictureCache::PictureCache(Budget budget) {
     decoded_.budget = budget.decoded;
+    decoded_.keepsWhatIsDrawn = true;
     scaled_.budget = budget.scaled;
     const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+    helpers_ = threads;
     for (unsigned index = 0; index < threads; ++index)
         workers_.emplace_back([this] { work(); });
 }
@@ -108,6 +122,15 @@ QImage PictureCache::scaled(const runtime::PicturePtr& picture, QSize size) {
         if (const QImage* image = scaled_.find(picture, size))
             return *image;
     }
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto ready = ready_.find({picture.get(), {size.width(), size.height()}}); ready != ready_.end()) {
+            QImage image = std::move(ready->second);
+            ready_.erase(ready);
+            scaled_.put(picture, size, image);
+            return image;
+        }
+    }
     QImage image = decoded(picture);
     if (image.isNull() || image.size() == size)
         return image;
@@ -131,10 +154,69 @@ QImage PictureCache::scaledOnceSettled(const runtime::PicturePtr& picture, QSize
         }
     }
     QImage image = scaled(picture, size);
-    // Settled at this size: its own pixels are needed again only if its size changes.
+    // Settled at this size: its own pixels are needed again only if its size changes, or if they are the size.
     const std::lock_guard lock(mutex_);
-    decoded_.drop(picture.get(), ownSize);
+    if (image.size() != QSize(picture->size.width, picture->size.height))
+        decoded_.drop(picture.get(), ownSize);
     return image;
+}
+
+void PictureCache::prepare(const std::vector<Ask>& asks) {
+    // Each job decodes a picture, or decodes and scales it: one job a picture at most.
+    std::vector<std::pair<runtime::PicturePtr, QSize>> jobs;
+    {
+        const std::lock_guard lock(mutex_);
+        std::map<const runtime::Picture*, std::pair<runtime::PicturePtr, std::optional<QSize>>> asked;
+        for (const Ask& ask : asks) {
+            const auto [at, first] = asked.try_emplace(ask.picture.get(), ask.picture, ask.upright);
+            // Asked for at two sizes, or also turned: which it gets depends on the order; it is only decoded.
+            if (!first && at->second.second != ask.upright)
+                at->second.second = ownSize;
+        }
+        // Looked at without counting as a use, which would change what leaves the shelves first.
+        for (const auto& [address, ask] : asked) {
+            const auto& [picture, upright] = ask;
+            const QSize own(picture->size.width, picture->size.height);
+            if (upright && *upright != ownSize) {
+                if (scaled_.has(picture, *upright))
+                    continue;
+                const auto last = lastAsked_.find(address);
+                // Scaled only when the paint will scale it: at the size asked last, or at its first ask.
+                if (*upright != own && (last == lastAsked_.end() || last->second == *upright)) {
+                    jobs.emplace_back(picture, *upright);
+                    continue;
+                }
+            }
+            if (!decoded_.has(picture, ownSize))
+                jobs.emplace_back(picture, ownSize);
+        }
+        if (jobs.size() < 2)
+            return;
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t job = next++; job < jobs.size(); job = next++) {
+            const auto& [picture, size] = jobs[job];
+            QImage image = decoded(picture);
+            if (size == ownSize || image.isNull())
+                continue;
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const std::lock_guard lock(mutex_);
+            ready_.insert_or_assign({picture.get(), {size.width(), size.height()}}, std::move(image));
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned helper = 0; helper < std::min<std::size_t>(helpers_, jobs.size() - 1); ++helper)
+            helpers.emplace_back(work);
+        work();
+    }
+}
+
+void PictureCache::beginPaint() {
+    const std::lock_guard lock(mutex_);
+    ++decoded_.paint;
+    ready_.clear();
 }
 
 void PictureCache::prefetch(const std::vector<runtime::PicturePtr>& pictures) {

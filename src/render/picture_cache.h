@@ -6,10 +6,12 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -38,6 +40,19 @@ public:
     /// The scaled picture, unless its size has just changed: a picture whose size changes every frame is not
     /// scaled anew each time, but given as a null image until it is asked for at one size twice running.
     QImage scaledOnceSettled(const runtime::PicturePtr& picture, QSize size);
+    /// A picture that a paint is about to draw: upright at that size on the screen, or turned.
+    struct Ask {
+        runtime::PicturePtr picture;
+        std::optional<QSize> upright;
+    };
+    /// Does ahead, on several threads at once, the decoding and scaling that the asks of a paint, in the order it
+    /// makes them, will need: a new screen costs about the longest of them, not their sum. What each ask then
+    /// gives is what it would have given without this.
+    void prepare(const std::vector<Ask>& asks);
+    /// A new paint begins. The pictures' own pixels that the last two paints drew stay, even over the budget: a
+    /// screen that draws more of them (turned, or changing size) than the budget holds would otherwise decode some
+    /// of them again at every frame.
+    void beginPaint();
     /// Queues the pictures for decoding in the background, while they fit in half the budget.
     void prefetch(const std::vector<runtime::PicturePtr>& pictures);
     /// Waits until what is queued has been decoded.
@@ -53,6 +68,8 @@ private:
         QSize size;
         QImage image;
         std::list<std::pair<const runtime::Picture*, std::pair<int, int>>>::iterator age;
+        /// The paint that last drew it.
+        std::uint64_t used = 0;
     };
     using Key = std::pair<const runtime::Picture*, std::pair<int, int>>;
 
@@ -60,13 +77,19 @@ private:
     struct Shelf {
         std::size_t budget = 0;
         std::size_t bytes = 0;
+        std::uint64_t paint = 0;
+        /// What the last two paints drew stays, even over the budget. Only for pictures' own pixels: which copies
+        /// at screen size are at hand decides how a picture whose size changes is drawn, and so stays as it was.
+        bool keepsWhatIsDrawn = false;
         std::map<Key, Entry> entries;
         std::list<Key> ages;
 
         const QImage* find(const runtime::PicturePtr& picture, QSize size);
+        bool has(const runtime::PicturePtr& picture, QSize size) const;
         void put(const runtime::PicturePtr& picture, QSize size, QImage image);
         void drop(const runtime::Picture* picture, QSize size);
         void dropOldest();
+        bool drawnLately(const Entry& entry) const;
     };
 
     static QImage decode(const runtime::Picture& picture);
@@ -79,6 +102,9 @@ private:
     Shelf scaled_;
     std::deque<std::weak_ptr<const runtime::Picture>> queue_;
     std::map<const runtime::Picture*, QSize> lastAsked_;
+    /// Scaled by `prepare` for this paint, and taken when the paint asks for them.
+    std::map<Key, QImage> ready_;
+    unsigned helpers_ = 1;
     /// Being decoded on a worker now.
     std::set<const runtime::Picture*> inFlight_;
     int busy_ = 0;

@@ -224,10 +224,13 @@ std::vector<runtime::Rect> Renderer::paint(const DisplayObject& stage) {
     if (region.rectCount() > 16)
         region = region.boundingRect();
 
+    impl.pictures.beginPaint();
+    TreePainter treePainter(impl.pictures, {});
+    impl.pictures.prepare(treePainter.asks(stage, region.boundingRect()));
     QPainter painter(&impl.frame);
     painter.setClipRegion(region);
     painter.fillRect(region.boundingRect(), Qt::white);
-    TreePainter(impl.pictures, {}).paint(painter, stage, {}, 1, region.boundingRect());
+    treePainter.paint(painter, stage, {}, 1, region.boundingRect());
 
     std::vector<runtime::Rect> changed;
     for (const QRect& rect : region)

@@ -4,6 +4,7 @@
 #include "render/qt_bitmap.h"
 
 #include <cmath>
+#include <optional>
 
 namespace render {
 namespace {
@@ -35,6 +36,17 @@ Matrix pixelsToUnits(const runtime::Picture& picture) {
             picture.bounds.height / picture.size.height,
             picture.bounds.x,
             picture.bounds.y};
+}
+
+/// Where an upright picture stands on the device, pixel for pixel, and how large it is there; nothing for one that
+/// is turned or mirrored.
+std::optional<QRect> uprightPlace(const runtime::Picture& picture, const Matrix& full) {
+    if (full.b != 0 || full.c != 0 || full.a <= 0 || full.d <= 0)
+        return std::nullopt;
+    // Its size follows from its scale alone, so that moving it keeps the same copy.
+    return QRect(QPoint(static_cast<int>(std::lround(full.tx)), static_cast<int>(std::lround(full.ty))),
+                 QSize(static_cast<int>(std::lround(full.a * picture.size.width)),
+                       static_cast<int>(std::lround(full.d * picture.size.height))));
 }
 
 } // namespace
@@ -155,18 +167,14 @@ void TreePainter::paintPicture(QPainter& painter, const runtime::PicturePtr& pic
     const Matrix full = pixelsToUnits(*picture).then(toDevice);
     painter.save();
     painter.setOpacity(alpha);
-    if (full.b == 0 && full.c == 0 && full.a > 0 && full.d > 0) {
+    if (const std::optional<QRect> place = uprightPlace(*picture, full)) {
         // Upright: drawn pixel for pixel from a copy at the size it has on the screen.
-        // Its size follows from its scale alone, so that moving it keeps the same copy.
-        const QPoint topLeft(static_cast<int>(std::lround(full.tx)), static_cast<int>(std::lround(full.ty)));
-        const QSize size(static_cast<int>(std::lround(full.a * picture->size.width)),
-                         static_cast<int>(std::lround(full.d * picture->size.height)));
-        if (size.isEmpty()) {
+        if (place->isEmpty()) {
             painter.restore();
             return;
         }
-        if (const QImage image = pictures_.scaledOnceSettled(picture, size); !image.isNull()) {
-            painter.drawImage(topLeft, image);
+        if (const QImage image = pictures_.scaledOnceSettled(picture, place->size()); !image.isNull()) {
+            painter.drawImage(place->topLeft(), image);
             painter.restore();
             return;
         }
@@ -175,6 +183,41 @@ void TreePainter::paintPicture(QPainter& painter, const runtime::PicturePtr& pic
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
     painter.drawImage(0, 0, pictures_.decoded(picture));
     painter.restore();
+}
+
+std::vector<PictureCache::Ask> TreePainter::asks(const DisplayObject& object, const QRect& cull) const {
+    std::vector<PictureCache::Ask> found;
+    collect(object, {}, cull, found);
+    return found;
+}
+
+void TreePainter::collect(const DisplayObject& object, const Matrix& toDevice, const QRect& cull,
+                          std::vector<PictureCache::Ask>& found) const {
+    if (!drawn(object) || object.alpha() <= 0)
+        return;
+    // A mask is drawn with the object that it masks, wherever it stands.
+    if (const DisplayObject* mask = object.mask())
+        collect(*mask, mask->stageMatrix().then(stageToDevice_), cull, found);
+    if (const auto content = object.contentBounds(); content && qtRect(toDevice.map(*content)).intersects(cull)) {
+        if (const auto* picture = std::get_if<runtime::PicturePtr>(&object.content()))
+            collectPicture(*picture, toDevice, found);
+        else if (const auto* text = std::get_if<runtime::Text>(&object.content()))
+            for (const runtime::PlacedGlyph& placed : runtime::layOut(*text))
+                if (placed.glyph->picture)
+                    collectPicture(placed.glyph->picture, Matrix::translation(placed.pen).then(toDevice), found);
+    }
+    for (const auto& child : object.children())
+        collect(*child, child->matrix().then(toDevice), cull, found);
+}
+
+void TreePainter::collectPicture(const runtime::PicturePtr& picture, const Matrix& toDevice,
+                                 std::vector<PictureCache::Ask>& found) {
+    if (!picture || picture->size.width <= 0 || picture->size.height <= 0)
+        return;
+    const std::optional<QRect> place = uprightPlace(*picture, pixelsToUnits(*picture).then(toDevice));
+    if (place && place->isEmpty())
+        return;
+    found.push_back({picture, place ? std::optional(place->size()) : std::nullopt});
 }
 
 } // namespace render

@@ -73,6 +73,51 @@ TEST(PictureCache, KeepsWithinItsBudgetDroppingTheLeastRecentlyUsed) {
     EXPECT_EQ(cache.decoded(third).pixel(0, 0), 0xFF0000FFU);
 }
 
+TEST(PictureCache, KeepsWhatTheLastTwoPaintsDrewOverItsBudget) {
+    // A screen that draws three pictures where the budget holds two would decode one of them again at every frame.
+    render::PictureCache cache({.decoded = 13000, .scaled = 13000});
+    std::vector<runtime::PicturePtr> pictures;
+    for (const runtime::Colour colour : {0xFFFF0000U, 0xFF00FF00U, 0xFF0000FFU, 0xFF000000U})
+        pictures.push_back(solidPicture({0, 0, 20, 20}, colour));
+    cache.beginPaint();
+    for (int index = 0; index < 3; ++index)
+        cache.decoded(pictures[index]);
+    EXPECT_EQ(cache.decodedCount(), 3U) << "all that this paint draws";
+    cache.beginPaint();
+    cache.decoded(pictures[0]);
+    cache.decoded(pictures[1]);
+    cache.beginPaint();
+    cache.decoded(pictures[3]);
+    EXPECT_EQ(cache.decodedCount(), 3U) << "the one that the last two paints did not draw goes";
+    EXPECT_EQ(cache.decoded(pictures[0]).pixel(0, 0), 0xFFFF0000U);
+    cache.beginPaint();
+    cache.beginPaint();
+    cache.beginPaint();
+    cache.decoded(pictures[2]);
+    EXPECT_EQ(cache.decodedCount(), 2U) << "once the others were not drawn lately, the budget holds again";
+}
+
+TEST(PictureCache, PreparesWhatAPaintWillAskForAndGivesWhatItWouldHaveGiven) {
+    render::PictureCache cache;
+    std::vector<runtime::PicturePtr> pictures;
+    for (int index = 0; index < 6; ++index)
+        pictures.push_back(solidPicture({0, 0, 30, 30}, 0xFF000000 | static_cast<runtime::Colour>(index)));
+    // Settled at one size, then asked at another: that paint draws it from its own pixels.
+    EXPECT_FALSE(cache.scaledOnceSettled(pictures[0], {20, 20}).isNull());
+    std::vector<render::PictureCache::Ask> asks{{pictures[0], QSize(25, 25)}, {pictures[1], QSize(10, 10)},
+                                                {pictures[2], std::nullopt},  {pictures[3], QSize(12, 12)},
+                                                {pictures[3], QSize(14, 14)}, {pictures[4], QSize(10, 10)},
+                                                {pictures[4], QSize(10, 10)}};
+    cache.beginPaint();
+    cache.prepare(asks);
+    EXPECT_EQ(cache.decodedCount(), 5U) << "every picture asked for";
+    EXPECT_TRUE(cache.scaledOnceSettled(pictures[0], {25, 25}).isNull()) << "its size changed";
+    EXPECT_EQ(cache.scaledOnceSettled(pictures[1], {10, 10}).size(), QSize(10, 10));
+    EXPECT_EQ(cache.scaledOnceSettled(pictures[3], {12, 12}).size(), QSize(12, 12));
+    EXPECT_TRUE(cache.scaledOnceSettled(pictures[3], {14, 14}).isNull());
+    EXPECT_EQ(cache.scaledOnceSettled(pictures[4], {10, 10}).pixel(0, 0), 0xFF000004U);
+}
+
 TEST(PictureCache, ScalesAgainOnlyOnceANewSizeHoldsForTwoAsks) {
     render::PictureCache cache;
     const auto picture = solidPicture({0, 0, 20, 20}, 0xFFFF0000);
