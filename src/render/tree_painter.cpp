@@ -43,10 +43,17 @@ Matrix pixelsToUnits(const runtime::Picture& picture) {
 std::optional<QRect> uprightPlace(const runtime::Picture& picture, const Matrix& full) {
     if (full.b != 0 || full.c != 0 || full.a <= 0 || full.d <= 0)
         return std::nullopt;
+    // A copy as large as the screen many times over would only be clipped again: such a picture is drawn through
+    // its transform instead, from its own pixels.
+    constexpr double largestCopy = 4096;
+    const double width = full.a * picture.size.width;
+    const double height = full.d * picture.size.height;
+    if (!(width <= largestCopy && height <= largestCopy && std::abs(full.tx) <= largestCopy * 4 &&
+          std::abs(full.ty) <= largestCopy * 4))
+        return std::nullopt;
     // Its size follows from its scale alone, so that moving it keeps the same copy.
     return QRect(QPoint(static_cast<int>(std::lround(full.tx)), static_cast<int>(std::lround(full.ty))),
-                 QSize(static_cast<int>(std::lround(full.a * picture.size.width)),
-                       static_cast<int>(std::lround(full.d * picture.size.height))));
+                 QSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "render/renderer.h"
 
+#include "render/picture_cache.h"
+
 #include "fixture.h"
 
 #include <QBuffer>
@@ -73,6 +75,19 @@ TEST_F(RendererTest, AnObjectScaledFarPastTheScreenPaintsAndLeavesTheRestAsItWas
     box->moveTo({5, 5});
     root->addChild(box);
     expectColours({{8, 8, blue}, {50, 40, white}});
+}
+
+TEST_F(RendererTest, APictureFarLargerThanTheScreenIsDrawnWithoutACopyAtThatSize) {
+    // At this scale a copy at screen size would be 6000 by 3000 pixels.
+    auto huge = std::make_shared<DisplayObject>(solidPicture({0, 0, 10, 5}, blue));
+    huge->setScale(600);
+    huge->moveTo({-100, -100});
+    root->addChild(huge);
+    for (int paint = 0; paint < 3; ++paint) {
+        expectColours({{50, 40, blue}});
+        huge->setX(huge->x() - 1);
+    }
+    EXPECT_LT(renderer.pictures().scaledBytes(), std::size_t{1} << 20);
 }
 
 TEST_F(RendererTest, DrawsChildrenFromBackToFrontAndTurnsPictures) {
