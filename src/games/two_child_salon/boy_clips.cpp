@@ -1,5 +1,6 @@
 #include "two_child_salon/boy_clips.h"
 
+#include "two_child_salon/kit_cues.h"
 #include "two_child_salon/sounds.h"
 
 namespace two_child_salon {
@@ -10,20 +11,9 @@ namespace {
 
 constexpr std::string_view screen = "level2";
 
-/// The spray's hiss, on the frames where it puffs.
-std::vector<Cue> sprayPuffs() {
-    std::vector<Cue> puffs;
-    for (const int frame : {6, 17, 30, 45, 59, 73, 85, 98, 110, 122, 135, 145, 156, 166, 174})
-        puffs.push_back(sound(frame, sounds::spraysound));
-    return puffs;
-}
-
-/// A wait under a clock: it ticks from its third frame and rings the end step at its last.
+/// His waits last 150 frames.
 std::vector<Cue> clock(std::string_view end) {
-    std::vector<Cue> cues{sound(3, sounds::timer1sound), stopLoop(150, sounds::timerLoop)};
-    for (const Cue& each : call(150, end))
-        cues.push_back(each);
-    return cues;
+    return waitClock(150, end);
 }
 
 } // namespace
@@ -82,7 +72,7 @@ std::vector<CueRow> boySalonClips() {
 
         // The last styling, a spray that hisses as it is rubbed along, and the banner that ends his salon.
         {"qwwer_705", screen, {stop(1), call(180, "funO97")}},
-        {"Symbol1copy34_763", screen, {stop(1), sprayPuffs(), stop(180)}},
+        {"Symbol1copy34_763", screen, {sprayPuffs()}},
         {"ee3_796", screen, {arm(1, "nextbutM1")}},
     };
 }

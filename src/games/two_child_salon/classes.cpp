@@ -2,20 +2,13 @@
 
 #include "salon_template/cues.h"
 #include "two_child_salon/boy_clips.h"
+#include "two_child_salon/kit_cues.h"
 #include "two_child_salon/timeline.h"
 
 namespace two_child_salon {
 namespace {
 
 using namespace salon;
-
-/// The spray's hiss, on the frames where the spray puffs.
-std::vector<Cue> sprayPuffs() {
-    std::vector<Cue> puffs;
-    for (const int frame : {6, 17, 30, 45, 59, 73, 85, 98, 110, 122, 135, 145, 156, 166, 174})
-        puffs.push_back(sound(frame, sounds::spraysound));
-    return puffs;
-}
 
 // The girl's salon.
 std::vector<CueRow> girlSalonClips() {
@@ -29,9 +22,7 @@ std::vector<CueRow> girlSalonClips() {
         // The massaged oil, and how it soaks in under the cover.
         {"qwr3e_90", "level1", {stop(1), call(180, "funG12"), stop(210)}},
         // The clock of the wait under the cover; the oil soaks in half way.
-        {"clockcopy5_349",
-         "level1",
-         {sound(3, sounds::timer1sound), callOn(60, "funG17"), stopLoop(100, sounds::timerLoop), call(100, "funG18")}},
+        {"clockcopy5_349", "level1", {callOn(60, "funG17"), waitClock(100, "funG18")}},
         // The water in her hair, over the four stages of washing.
         {"ewrwe_251", "level1", {stop(1), call(180, "funG21"), stop(360), call(540, "funG28"), call(720, "funG30")}},
         // The shampoo poured on; its end lights the lather.
@@ -41,14 +32,12 @@ std::vector<CueRow> girlSalonClips() {
         // The lather, which ends its step when it is full and rinses away under the second shower.
         {"wer44_257", "level1", {stop(1), call(180, "funG25"), stop(360)}},
         // The clock of the wait in the lather.
-        {"clockcopy6_319",
-         "level1",
-         {sound(3, sounds::timer1sound), stopLoop(100, sounds::timerLoop), call(100, "funG27")}},
+        {"clockcopy6_319", "level1", {waitClock(100, "funG27")}},
         // The hair drying, and combed.
         {"uygs_261", "level1", {stop(1), call(180, "funG33")}},
         {"Group1_249", "level1", {stop(1), call(180, "funG36")}},
         // A spray that hisses as it is rubbed along.
-        {"Symbol1copy5_265", "level1", {stop(1), sprayPuffs(), stop(180)}},
+        {"Symbol1copy5_265", "level1", {sprayPuffs()}},
         // Her level-done banner.
         {"ee3copy_309", "level1", {arm(1, "nextbutM2")}},
     };
