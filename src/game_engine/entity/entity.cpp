@@ -10,7 +10,6 @@
 #include "runtime/display/stage.h"
 #include "runtime/movie.h"
 
-#include <cmath>
 #include <limits>
 
 namespace game_engine {
@@ -169,7 +168,7 @@ void Entity::setPos(runtime::Point point) {
 }
 
 void Entity::setRot(double degrees) {
-    setRotation(degrees - 360 * std::floor(degrees / 360));
+    Util::setRot(*this, degrees);
 }
 
 void Entity::playReverse() {
