@@ -119,6 +119,8 @@ private:
     void attach(runtime::DisplayObject& dispatcher, const EventName& type, const Listener& listener, bool capture,
                 int priority);
     void detach(const Record& record);
+    /// The stage's listeners belong to the movie, which takes them off when it goes.
+    bool isMoviesStage(const runtime::DisplayObject& dispatcher) const;
     std::string freshKey(std::string_view kind);
 
     bool _created = false;
