@@ -174,6 +174,24 @@ TEST(EntityListeners, DestructionTakesOffTrackedListenersOnly) {
     EXPECT_TRUE(diary.listens(runtime::EventType::removedFromStage)) << "its own removal listener stays";
 }
 
+/// An entity that hears pings with a method of its own.
+class Hearer : public Entity {
+public:
+    static inline int heard = 0;
+    void hear() { ++heard; }
+};
+
+TEST(EntityListeners, AnEntityGoneBeforeItWasCreatedLeavesNoListenerBehind) {
+    Stand stand;
+    auto other = std::make_shared<runtime::DisplayObject>();
+    {
+        auto hearer = stand.made<Hearer>();
+        hearer->listenWhileVisible(other.get(), "ping", Entity::Listener(hearer.get(), &Hearer::hear));
+    }
+    other->emit("ping");
+    EXPECT_EQ(Hearer::heard, 0) << "a listener of an object that is gone";
+}
+
 class Keeper : public Entity {
 public:
     const std::string& id() const { return mem_id; }

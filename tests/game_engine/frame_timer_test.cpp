@@ -33,7 +33,8 @@ TEST(FrameTimer, UnitsAreTwoTicksAndCountInWholeTenths) {
         double seconds;
         int ticks;
     };
-    for (const Row& row : {Row{1, 20}, Row{0.3, 4}, Row{0.1, 2}}) {
+    // Under a unit, the call waits for the next boundary rather than for ever.
+    for (const Row& row : {Row{1, 20}, Row{0.3, 4}, Row{0.1, 2}, Row{0.05, 2}}) {
         TimerStand stand;
         int calls = 0;
         stand.timed.clock().delayedCall([&] { ++calls; }, row.seconds);
@@ -50,6 +51,11 @@ TEST(FrameTimer, APeriodicCallFiresEachPeriodUntilItsDuration) {
         stand.ticks(1);
     EXPECT_EQ(at, (std::vector<int>{10, 20, 30, 40}));
     EXPECT_EQ(stand.timed.clock().pending(), 0U);
+
+    int often = 0;
+    stand.timed.clock().periodicCall([&] { ++often; }, 0.05, true, 0.4);
+    stand.ticks(10);
+    EXPECT_EQ(often, 4) << "a period under one unit is every unit";
 }
 
 TEST(FrameTimer, CallsDueInTheSameUnitAllRun) {

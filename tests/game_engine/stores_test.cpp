@@ -77,7 +77,7 @@ TEST(NameParts, IdsAndTags) {
         std::vector<std::int32_t> ids;
     };
     for (const Row& row : {Row{"star_3_x_-2", {3, -2}}, Row{"a__b", {0}}, Row{"tile_1.5", {}}, Row{"n_007", {7}},
-                           Row{"big_99999999999", {}}})
+                           Row{"big_99999999999", {}}, Row{"step_4.0_1e2", {4, 100}}})
         EXPECT_EQ(Container::getIdParts(row.name), row.ids) << row.name;
     EXPECT_TRUE(Container::hasTag("panel_mcf", "mcf"));
     EXPECT_FALSE(Container::hasTag("panelmcf", "mcf"));

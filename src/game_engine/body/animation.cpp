@@ -6,6 +6,7 @@
 namespace game_engine {
 namespace {
 
+// Games find it by name among the framework's utilities, though it stands here beside the body it animates.
 const bool named = nameClass<Animation, Entity>("game_engine.util::Animation");
 
 template <class Each>

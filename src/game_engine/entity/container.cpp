@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace game_engine {
 namespace {
@@ -21,14 +22,18 @@ std::vector<std::string> Container::getNameParts(std::string_view name) {
 }
 
 std::vector<std::int32_t> Container::getIdParts(std::string_view name) {
-    // A part is an id when it reads as a whole number within 32 bits: "007" is 7, "-2" is -2 and an empty part 0.
+    // A part is an id when it reads as a number that is whole and within 32 bits: "007" is 7, "-2" is -2, "4.0" is
+    // 4 and an empty part 0.
     std::vector<std::int32_t> ids;
     for (const auto& part : getNameParts(name)) {
-        std::int32_t id = 0;
+        double number = 0;
         const char* end = part.data() + part.size();
-        const auto [stop, error] = std::from_chars(part.data(), end, id);
-        if (part.empty() || (error == std::errc() && stop == end))
-            ids.push_back(id);
+        const auto [stop, error] = std::from_chars(part.data(), end, number);
+        if (!part.empty() && (error != std::errc() || stop != end))
+            continue;
+        if (number == std::trunc(number) && number >= std::numeric_limits<std::int32_t>::min() &&
+            number <= std::numeric_limits<std::int32_t>::max())
+            ids.push_back(static_cast<std::int32_t>(number));
     }
     return ids;
 }

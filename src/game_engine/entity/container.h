@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game_engine/util/lookups.h"
+
 #include "runtime/display/clip.h"
 
 #include <cstdint>
@@ -55,10 +57,7 @@ public:
 
     template <class T>
     T* getChildByType() const {
-        for (const auto& child : owner().children())
-            if (auto* typed = dynamic_cast<T*>(child.get()))
-                return typed;
-        return nullptr;
+        return Util::getChildType<T>(owner());
     }
     /// By a qualified class name: nothing for a name that is no clip class.
     runtime::Clip* getChildByType(std::string_view className) const;
@@ -73,9 +72,7 @@ public:
     /// Depth first, each container's matches before the container itself.
     template <class T>
     std::vector<T*> getChildrenByTypeRecursively() const {
-        std::vector<T*> found;
-        collect<T>(owner(), found);
-        return found;
+        return Util::getChildrenByTypeRec<T>(owner());
     }
 
     runtime::Clip* getChildbyName(std::string_view part) const;
@@ -93,7 +90,7 @@ public:
     }
     template <class T>
     bool hasChildNameType(std::string_view name) const {
-        return dynamic_cast<T*>(owner().find(name)) != nullptr;
+        return Util::hasChildNameType<T>(owner(), name);
     }
     template <class... Parts>
     runtime::Clip* grab(const Parts&... parts) const {
@@ -128,14 +125,6 @@ protected:
     static constexpr const char* NAME_SEP = "_";
 
 private:
-    template <class T>
-    static void collect(const runtime::DisplayObject& under, std::vector<T*>& found) {
-        for (const auto& child : under.children()) {
-            collect(*child, found);
-            if (auto* typed = dynamic_cast<T*>(child.get()))
-                found.push_back(typed);
-        }
-    }
     const runtime::DisplayObject& owner() const;
     runtime::DisplayObject* lookUp(const std::string& name) const;
     void checkChild(const runtime::DisplayObject* clip, std::string_view method) const;

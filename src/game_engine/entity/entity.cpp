@@ -10,7 +10,6 @@
 #include "runtime/display/stage.h"
 #include "runtime/movie.h"
 
-#include <cmath>
 #include <limits>
 
 namespace game_engine {
@@ -28,7 +27,11 @@ bool sameTick(const CallbackInfo& filed, std::uint32_t tick) {
 
 Entity::Entity() = default;
 
-Entity::~Entity() = default;
+Entity::~Entity() {
+    // Whatever it still listens to outlives it: an entity gone before its creation, or before its destruction ran,
+    // takes its listeners with it.
+    removeAllListeners();
+}
 
 void Entity::setUp() {
     (void)named;
@@ -42,11 +45,14 @@ void Entity::setUp() {
 
 // Listening
 
+bool Entity::isMoviesStage(const runtime::DisplayObject& dispatcher) const {
+    return movie() != nullptr && &dispatcher == static_cast<runtime::DisplayObject*>(&movie()->stage());
+}
+
 void Entity::attach(runtime::DisplayObject& dispatcher, const EventName& type, const Listener& listener, bool capture,
                     int priority) {
     const runtime::ListenOptions options{.capture = capture, .priority = priority};
-    if (&dispatcher == static_cast<runtime::DisplayObject*>(stage()) && movie() != nullptr &&
-        type.type != runtime::EventType::custom)
+    if (isMoviesStage(dispatcher) && type.type != runtime::EventType::custom)
         movie()->onStage(type.type, listener, options);
     else if (type.type == runtime::EventType::custom)
         dispatcher.on(type.name, listener, options);
@@ -58,8 +64,7 @@ void Entity::detach(const Record& record) {
     runtime::DisplayObject* dispatcher = record.dispatcher.get();
     if (dispatcher == nullptr)
         return;
-    if (dispatcher == static_cast<runtime::DisplayObject*>(stage()) && movie() != nullptr &&
-        record.type.type != runtime::EventType::custom)
+    if (isMoviesStage(*dispatcher) && record.type.type != runtime::EventType::custom)
         movie()->offStage(record.type.type, record.listener, record.capture);
     else if (record.type.type == runtime::EventType::custom)
         dispatcher->off(record.type.name, record.listener, record.capture);
@@ -169,7 +174,7 @@ void Entity::setPos(runtime::Point point) {
 }
 
 void Entity::setRot(double degrees) {
-    setRotation(degrees - 360 * std::floor(degrees / 360));
+    Util::setRot(*this, degrees);
 }
 
 void Entity::playReverse() {

@@ -38,7 +38,8 @@ public:
     /// Hears one event and then stops.
     void listenOnceWhileVisible(runtime::DisplayObject* dispatcher, const EventName& type,
                                 std::function<void(runtime::Event&)> listener, bool capture = false, int priority = 0);
-    /// Only when the dispatcher has no listener at all for that type.
+    /// Only when the dispatcher has no listener at all for that type. The runtime tells which kinds of event an
+    /// object hears, not which custom names: for a custom event, any custom listener counts.
     void listenWhileVisibleEx(runtime::DisplayObject* dispatcher, const EventName& type, Listener listener,
                               bool capture = false, int priority = 0);
     /// Hears n events, told how many it heard before, and then stops.
@@ -119,6 +120,8 @@ private:
     void attach(runtime::DisplayObject& dispatcher, const EventName& type, const Listener& listener, bool capture,
                 int priority);
     void detach(const Record& record);
+    /// The stage's listeners belong to the movie, which takes them off when it goes.
+    bool isMoviesStage(const runtime::DisplayObject& dispatcher) const;
     std::string freshKey(std::string_view kind);
 
     bool _created = false;

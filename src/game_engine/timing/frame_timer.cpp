@@ -92,11 +92,12 @@ void FrameTimer::step(runtime::Event& /*tick*/) {
         const std::uint32_t since = now - next->added;
         bool due = false;
         bool done = false;
+        // A time under one unit is the shortest the timer can wait: the next boundary, or every one.
         if (next->type == TYPE_PERIODIC) {
-            due = (!next->nextTime || since > 0) && next->period != 0 && since % next->period == 0;
+            due = (!next->nextTime || since > 0) && since % std::max<std::uint32_t>(next->period, 1) == 0;
             done = next->duration != 0 && since == next->duration;
         } else
-            due = done = since == next->delay;
+            due = done = since >= next->delay;
         const std::function<void()> function = next->function;
         if (done)
             _registered.erase(next);

@@ -26,10 +26,11 @@ public:
     FrameTimer(const FrameTimer&) = delete;
     FrameTimer& operator=(const FrameTimer&) = delete;
 
-    /// Calls once, `seconds` from now in whole units.
+    /// Calls once, `seconds` from now in whole units; under one unit, at the next unit boundary.
     void delayedCall(std::function<void()> function, double seconds);
-    /// Calls every `seconds`, first one period from now, or at once with `nextTime` false when registered during a
-    /// step; with a `duration` it ends once that has passed, after its last call.
+    /// Calls every `seconds` (every unit when that is under one), first one period from now, or at once with
+    /// `nextTime` false when registered during a step; with a `duration` it ends once that has passed, after its last
+    /// call.
     void periodicCall(std::function<void()> function, double seconds, bool nextTime = true, double duration = 0);
     void clear();
     /// No time passes for the entries meanwhile.

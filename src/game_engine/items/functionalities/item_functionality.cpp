@@ -9,7 +9,7 @@ void ItemFunctionality::item(Item* item) {
         deActivate();
         clear();
         _item = nullptr;
-    } else if (item->getFuncByType(_type) == this && item->getFuncByType(_type) == this) {
+    } else if (item->getFuncByType(_type) == this) {
         _item = item;
         init();
     }
