@@ -146,6 +146,10 @@ TEST(EntityListeners, ExAddsNothingWhereAnyoneListensAlready) {
     other->emit("ping");
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(entity.trackedListeners(), 0U);
+
+    entity.listenWhileVisibleEx(other.get(), "pong", runtime::Handler("mine", [&](runtime::Event&) { ++heard; }));
+    other->emit("pong");
+    EXPECT_EQ(heard, 1) << "a listener of another name does not count";
 }
 
 TEST(EntityListeners, DestructionTakesOffTrackedListenersOnly) {

@@ -83,11 +83,11 @@ TEST(UtilPointer, ThePointerIsReadInStagePixels) {
     EXPECT_EQ(Util::getMouseStage(*named("loose")), (Point{0, 0}));
 }
 
-/// Writes down, at each tick, whether a guard had stopped it before its own turn.
+/// Counts the ticks that reach it.
 struct TickWatch {
-    std::vector<bool> stopped;
+    int heard = 0;
     runtime::Handler handler() {
-        return {this, "watch", [this](runtime::Event& event) { stopped.push_back(event.stopped()); }};
+        return {this, "watch", [this](runtime::Event&) { ++heard; }};
     }
 };
 
@@ -103,11 +103,13 @@ TEST(UtilEvents, TheInvisibleGuardRunsFirstAndStopsTicksOffTheStage) {
     EXPECT_EQ(ticking->listenerCount(), 2) << "one guard";
 
     stand.player().advance(runtime::tickLength);
+    EXPECT_EQ(watch.heard, 1) << "on the stage";
     ticking->removeFromParent();
     stand.player().advance(runtime::tickLength);
+    EXPECT_EQ(watch.heard, 1) << "off the stage, the guard keeps the tick from it";
     Util::resumeInvisibleEnterFrame(*ticking);
     stand.player().advance(runtime::tickLength);
-    EXPECT_EQ(watch.stopped, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(watch.heard, 2);
 }
 
 TEST(UtilEvents, KilledEventsGoNoFurtherAndPlainListenersHearTheirOwn) {
@@ -120,10 +122,11 @@ TEST(UtilEvents, KilledEventsGoNoFurtherAndPlainListenersHearTheirOwn) {
     child->dispatch(passing);
     EXPECT_EQ(heard, 1) << "it bubbles to the parent";
 
-    child->on(runtime::EventType::click, {"kill", &Util::killEvent});
+    child->on(runtime::EventType::click, {"kill", &Util::killEvent}, {.priority = 1});
+    Util::addWeakEventListener(*child, runtime::EventType::click, {"late", [&](runtime::Event&) { ++heard; }});
     runtime::Event killed(runtime::EventType::click, child);
     child->dispatch(killed);
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(heard, 1) << "neither the child's later listener nor the parent hears it";
     EXPECT_TRUE(killed.stopped());
 }
 

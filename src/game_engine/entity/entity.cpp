@@ -98,7 +98,11 @@ void Entity::listenOnceWhileVisible(runtime::DisplayObject* dispatcher, const Ev
 
 void Entity::listenWhileVisibleEx(runtime::DisplayObject* dispatcher, const EventName& type, Listener listener,
                                   bool capture, int priority) {
-    if (dispatcher != nullptr && !dispatcher->listens(type.type))
+    const auto heard = [&] {
+        return type.type == runtime::EventType::custom ? dispatcher->listens(type.name)
+                                                       : dispatcher->listens(type.type);
+    };
+    if (dispatcher != nullptr && !heard())
         listenWhileVisible(dispatcher, type, std::move(listener), capture, priority);
 }
 

@@ -38,8 +38,7 @@ public:
     /// Hears one event and then stops.
     void listenOnceWhileVisible(runtime::DisplayObject* dispatcher, const EventName& type,
                                 std::function<void(runtime::Event&)> listener, bool capture = false, int priority = 0);
-    /// Only when the dispatcher has no listener at all for that type. The runtime tells which kinds of event an
-    /// object hears, not which custom names: for a custom event, any custom listener counts.
+    /// Only when the dispatcher has no listener at all for that type, or for a custom event, for that name.
     void listenWhileVisibleEx(runtime::DisplayObject* dispatcher, const EventName& type, Listener listener,
                               bool capture = false, int priority = 0);
     /// Hears n events, told how many it heard before, and then stops.

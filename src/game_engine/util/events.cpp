@@ -25,7 +25,7 @@ void checkInvisibleEnterFrame(runtime::Event& event) {
 }
 
 void killEvent(runtime::Event& event) {
-    event.stop();
+    event.stopNow();
 }
 
 void addWeakEventListener(runtime::DisplayObject& source, runtime::EventType type, runtime::Handler listener) {

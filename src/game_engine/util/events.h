@@ -9,10 +9,8 @@ namespace game_engine::Util {
 // The runtime's listeners are held by the object they listen on and go with it, so none keeps an object alive that
 // would otherwise be gone: a listener "held weakly" is a plain one here.
 //
-// The runtime has no stop at once: an event stopped by a listener goes on to the other listeners of the same object
-// and to no other object. So `killEvent` ends an event's travel through the tree, and the guard of
-// `stopInvisibleEnterFrame`, which runs ahead of the object's own tick listeners, marks a tick off the stage as
-// stopped for those that look at `Event::stopped()`.
+// `killEvent` stops an event at once, so that no later listener hears it; the guard of `stopInvisibleEnterFrame`
+// runs ahead of the object's own tick listeners and so keeps a tick off the stage from all of them.
 
 /// Puts `checkInvisibleEnterFrame` on the object's ticks ahead of every ordinary listener.
 void stopInvisibleEnterFrame(runtime::DisplayObject& object);

@@ -72,6 +72,12 @@ bool DisplayObject::listens(EventType type) const {
     return std::ranges::any_of(listeners_, [type](const Listener& listener) { return listener.type == type; });
 }
 
+bool DisplayObject::listens(std::string_view name) const {
+    return std::ranges::any_of(listeners_, [name](const Listener& listener) {
+        return listener.type == EventType::custom && listener.name == name;
+    });
+}
+
 void DisplayObject::notify(Event& event) {
     const bool capture = event.phase() == Phase::capture;
     std::vector<Listener> due;
@@ -80,6 +86,8 @@ void DisplayObject::notify(Event& event) {
     });
     std::ranges::stable_sort(due, std::greater<>(), [](const Listener& listener) { return listener.options.priority; });
     for (const Listener& listener : due) {
+        if (event.stoppedNow())
+            return;
         // A listener that an earlier one took off no longer hears the event.
         const bool still =
             std::ranges::any_of(listeners_, [&](const Listener& each) { return each.order == listener.order; });

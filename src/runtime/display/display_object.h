@@ -209,6 +209,8 @@ public:
     /// Sends a custom event from this object.
     void emit(std::string name, std::any detail = {}, bool bubbles = true);
     bool listens(EventType type) const;
+    /// Listens for the custom events of this name.
+    bool listens(std::string_view name) const;
     /// Whatever listens to ticks now, on the stage or off it, in the order it began to.
     static std::vector<std::shared_ptr<DisplayObject>> ticking();
     std::size_t listenerCount() const { return listeners_.size(); }

@@ -76,6 +76,12 @@ public:
     /// Lets the listeners of the current object finish and goes no further.
     void stop() { stopped_ = true; }
     bool stopped() const { return stopped_; }
+    /// Goes no further at all, not even to the current object's later listeners.
+    void stopNow() {
+        stopped_ = true;
+        stoppedNow_ = true;
+    }
+    bool stoppedNow() const { return stoppedNow_; }
 
     /// For the dispatch.
     void enter(Phase phase, std::shared_ptr<DisplayObject> current) {
@@ -91,6 +97,7 @@ private:
     std::shared_ptr<DisplayObject> target_;
     std::shared_ptr<DisplayObject> current_;
     bool stopped_ = false;
+    bool stoppedNow_ = false;
 };
 
 class Handler;
