@@ -1,12 +1,9 @@
 #include "mall_library.h"
 
+#include "baked_movie.h"
+
 #include "mall_dress_up/classes.h"
 #include "mall_dress_up/preloader.h"
-
-#include "package/movie_reader.h"
-#include "package/sound_decoding.h"
-
-#include <fstream>
 
 namespace mall_dress_up::testing {
 namespace {
@@ -153,9 +150,7 @@ Portal testPortal() {
 }
 
 LibraryPtr builtMallMovie() {
-    std::ifstream file(MALL_MOVIE, std::ios::binary);
-    const Bytes bytes{std::istreambuf_iterator<char>(file), {}};
-    return package::readMovie(bytes, package::decodeOgg);
+    return games::testing::bakedMovie(MALL_MOVIE);
 }
 
 Services servicesOn(const std::shared_ptr<Network>& network) {
