@@ -4,6 +4,7 @@
 
 #include "runtime/display/clip.h"
 #include "runtime/events/event.h"
+#include "runtime/time/timer.h"
 
 #include <map>
 
@@ -74,6 +75,25 @@ public:
 class MallDressup2 : public Mall {
 public:
     MallDressup2();
+};
+
+/// A star thrown out by a purchase: it shrinks away as it is made, and takes itself off when it is gone.
+class StarMc : public runtime::Clip {
+public:
+    StarMc() : StarMc(std::chrono::milliseconds(700)) {}
+
+protected:
+    explicit StarMc(runtime::Duration shrink) : shrink_(shrink) {}
+    void setUp() override;
+
+private:
+    runtime::Duration shrink_;
+};
+
+/// A heart of a purchase, which takes longer to shrink.
+class StarMc2 : public StarMc {
+public:
+    StarMc2() : StarMc(std::chrono::milliseconds(2000)) {}
 };
 
 /// The accessories' and the clothes' prices and rules.
