@@ -41,8 +41,6 @@ public:
     void moveMallNext(runtime::Event& event);
     void moveMallBack(runtime::Event& event);
     int shopPosition() const { return shopPosition_; }
-    /// The kind of the item last tried on.
-    const std::string& kind() const { return s_; }
 
 protected:
     void setUp() override;
@@ -62,6 +60,7 @@ private:
 
     const MallRules& rules_;
     int shopPosition_ = 1;
+    /// The kind of the item last tried on.
     std::string s_;
 };
 
