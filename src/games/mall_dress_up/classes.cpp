@@ -17,6 +17,8 @@ void registerClasses(runtime::ClassRegistry& classes, const Portal& portal) {
     scope.add<Prize>("Prize");
     scope.add<MallDressup>("MallDressup");
     scope.add<MallDressup2>("MallDressup2");
+    scope.add<StarMc>("StarMc");
+    scope.add<StarMc2>("StarMc2");
     scope.add<playPauseButton_139>("playPauseButton_139");
     registerPortalClasses(classes, portal);
 }

@@ -97,6 +97,14 @@ void Mall::setUp() {
     }
 }
 
+void StarMc::setUp() {
+    movie()->tween(*this, {.property = Property::scaleX, .to = 0, .duration = shrink_});
+    movie()->tween(*this, {.property = Property::scaleY, .to = 0, .duration = shrink_, .done = [self = ref<StarMc>()] {
+                               if (self && self->parent() != nullptr)
+                                   self->removeFromParent();
+                           }});
+}
+
 // Trying on.
 
 runtime::Clip* Mall::holder(std::string_view kind) const {

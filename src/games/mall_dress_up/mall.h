@@ -4,6 +4,7 @@
 
 #include "runtime/display/clip.h"
 #include "runtime/events/event.h"
+#include "runtime/time/timer.h"
 
 #include <map>
 
@@ -40,8 +41,6 @@ public:
     void moveMallNext(runtime::Event& event);
     void moveMallBack(runtime::Event& event);
     int shopPosition() const { return shopPosition_; }
-    /// The kind of the item last tried on.
-    const std::string& kind() const { return s_; }
 
 protected:
     void setUp() override;
@@ -61,6 +60,7 @@ private:
 
     const MallRules& rules_;
     int shopPosition_ = 1;
+    /// The kind of the item last tried on.
     std::string s_;
 };
 
@@ -74,6 +74,25 @@ public:
 class MallDressup2 : public Mall {
 public:
     MallDressup2();
+};
+
+/// A star thrown out by a purchase: it shrinks away as it is made, and takes itself off when it is gone.
+class StarMc : public runtime::Clip {
+public:
+    StarMc() : StarMc(std::chrono::milliseconds(700)) {}
+
+protected:
+    explicit StarMc(runtime::Duration shrink) : shrink_(shrink) {}
+    void setUp() override;
+
+private:
+    runtime::Duration shrink_;
+};
+
+/// A heart of a purchase, which takes longer to shrink.
+class StarMc2 : public StarMc {
+public:
+    StarMc2() : StarMc(std::chrono::milliseconds(2000)) {}
 };
 
 /// The accessories' and the clothes' prices and rules.

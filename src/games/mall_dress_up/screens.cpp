@@ -17,10 +17,6 @@ int numberIn(const runtime::DisplayObject& clip) {
     return std::stoi(name.substr(name.find('_') + 1));
 }
 
-} // namespace
-
-namespace {
-
 /// The web games' advert service is started once while the game is open.
 struct WebAdvertRun {
     bool started = false;

@@ -30,10 +30,6 @@ public:
 
     /// The turn under way, counted from 0; 9 once the mascara is done.
     int turn() const { return turn_; }
-    /// Touches counted by the tool in hand.
-    int ldrcount() const { return ldrcount_; }
-    /// The cream pass under way: 0 none, 1 deep clean, 2 face cream, 3 foundation.
-    int actionNo() const { return actionNo_; }
 
 private:
     /// What a tool's moves work on.
@@ -79,7 +75,9 @@ private:
 
     StoryDressUpTimeline& story_;
     int turn_ = 0;
+    /// Touches counted by the tool in hand.
     int ldrcount_ = 0;
+    /// The cream pass under way: 0 none, 1 deep clean, 2 face cream, 3 foundation.
     int actionNo_ = 0;
 };
 

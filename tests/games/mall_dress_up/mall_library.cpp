@@ -1,12 +1,9 @@
 #include "mall_library.h"
 
+#include "baked_movie.h"
+
 #include "mall_dress_up/classes.h"
 #include "mall_dress_up/preloader.h"
-
-#include "package/movie_reader.h"
-#include "package/sound_decoding.h"
-
-#include <fstream>
 
 namespace mall_dress_up::testing {
 namespace {
@@ -84,7 +81,10 @@ std::vector<ClipDefinition> mallLibrary(bool musicButton) {
         build.mall("MallDressup", {"hair_3", "umbrela_2", "shoe_4", "hat_5", "neck_2", "hat_6"}, 1000);
     const std::size_t clothes =
         build.mall("MallDressup2", {"dress_3", "top_4", "bottom_5", "top_14", "dress_9"}, -1000);
-    const std::size_t star = build.define({.frameCount = 10});
+    // Two bursts of a purchase, one throwing a star and one a heart, each for longer than either takes to shrink.
+    const auto burst = [&build](const char* thrown) {
+        return build.define({.frameCount = 61, .placements = {clip("", build.square(1, thrown), {2, 60})}});
+    };
     // The loading screen and the house advert, before the title.
     const std::size_t bar = build.square(LoadingBar::ended, "loadingcopy6_83");
     const std::size_t preloader =
@@ -115,12 +115,13 @@ std::vector<ClipDefinition> mallLibrary(bool musicButton) {
     main = {.className = "MallGameTimeline",
             .frameCount = 12,
             .labels = {{"TS", 4}, {"LS", 6}, {"shop", 7}, {"END", 11}},
-            .placements = {clip("preloader", preloader, {1, 1}), clip("ads", advert, {2, 2}),
-                           clip("select", select, {6, 6}), clip("shops", shops, {7, 7}),
-                           clip("mall", accessories, {8, 8}), clip("mall", clothes, {9, 9}),
-                           clip("star_anim", build.define({.placements = {clip("", star), clip("", star)}}), {8, 9}),
-                           clip("char_mc", build.girl(false), {11, 11}, {200, 300}),
-                           clip("char2_mc", build.girl(false), {11, 11}, {500, 300}), build.part("next", {700, 500})}};
+            .placements = {
+                clip("preloader", preloader, {1, 1}), clip("ads", advert, {2, 2}), clip("select", select, {6, 6}),
+                clip("shops", shops, {7, 7}), clip("mall", accessories, {8, 8}), clip("mall", clothes, {9, 9}),
+                clip("star_anim", build.define({.placements = {clip("", burst("StarMc")), clip("", burst("StarMc2"))}}),
+                     {8, 9}),
+                clip("char_mc", build.girl(false), {11, 11}, {200, 300}),
+                clip("char2_mc", build.girl(false), {11, 11}, {500, 300}), build.part("next", {700, 500})}};
     main.placements.back().spans = {{11, 11}};
     main.placements.insert(main.placements.end(), std::make_move_iterator(links.begin()),
                            std::make_move_iterator(links.end()));
@@ -153,9 +154,7 @@ Portal testPortal() {
 }
 
 LibraryPtr builtMallMovie() {
-    std::ifstream file(MALL_MOVIE, std::ios::binary);
-    const Bytes bytes{std::istreambuf_iterator<char>(file), {}};
-    return package::readMovie(bytes, package::decodeOgg);
+    return games::testing::bakedMovie(MALL_MOVIE);
 }
 
 Services servicesOn(const std::shared_ptr<Network>& network) {

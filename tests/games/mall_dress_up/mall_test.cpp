@@ -69,6 +69,24 @@ TEST_F(Malls, BuyingChargesEachTimeAndRecordsOnlyTheItemLastTriedOn) {
     EXPECT_EQ(clipAt("star_anim.#0").frame(), 2);
 }
 
+TEST_F(Malls, APurchaseThrowsAStarAndAHeartThatShrinkAwayAndGo) {
+    open(1, 1);
+    buy("shoe_4");
+    // Held here, so that they can still be asked after they have gone.
+    const auto star = at("star_anim.#0.#0").shared_from_this();
+    const auto heart = at("star_anim.#1.#0").shared_from_this();
+    wait(350);
+    EXPECT_NEAR(star->scaleX(), 0.5, 0.05);
+    EXPECT_DOUBLE_EQ(star->scaleY(), star->scaleX());
+    EXPECT_NEAR(heart->scaleX(), 1 - 350.0 / 2000, 0.05);
+    wait(500);
+    EXPECT_EQ(star->parent(), nullptr) << "the star has gone";
+    EXPECT_NE(heart->parent(), nullptr);
+    wait(1300);
+    EXPECT_EQ(heart->parent(), nullptr);
+    EXPECT_EQ(clipAt("star_anim.#0").childCount(), 0U);
+}
+
 TEST_F(Malls, ADressTopAndBottomBoughtInTurnLeaveTheTopAndBottomOn) {
     open(1, 2);
     buy("dress_3");

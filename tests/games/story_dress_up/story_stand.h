@@ -1,16 +1,13 @@
 #pragma once
 
+#include "baked_movie.h"
+
 #include "story_dress_up/classes.h"
 #include "story_dress_up/timeline.h"
 
-#include "package/movie_reader.h"
-#include "package/sound_decoding.h"
 #include "runtime/player.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace story_dress_up {
 
@@ -48,9 +45,7 @@ struct PictureDesk : runtime::Imaging, runtime::SaveDialog {
 };
 
 inline runtime::LibraryPtr storyMovie() {
-    std::ifstream file(STORY_MOVIE, std::ios::binary);
-    const runtime::Bytes bytes{std::istreambuf_iterator<char>(file), {}};
-    return package::readMovie(bytes, package::decodeOgg);
+    return games::testing::bakedMovie(STORY_MOVIE);
 }
 
 inline runtime::ClassRegistry storyClasses() {
