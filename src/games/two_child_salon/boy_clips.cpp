@@ -10,14 +10,6 @@ namespace {
 
 constexpr std::string_view screen = "level2";
 
-/// The spray's hiss, on the frames where it puffs.
-std::vector<Cue> sprayPuffs() {
-    std::vector<Cue> puffs;
-    for (const int frame : {6, 17, 30, 45, 59, 73, 85, 98, 110, 122, 135, 145, 156, 166, 174})
-        puffs.push_back(sound(frame, sounds::spraysound));
-    return puffs;
-}
-
 /// A wait under a clock: it ticks from its third frame and rings the end step at its last.
 std::vector<Cue> clock(std::string_view end) {
     std::vector<Cue> cues{sound(3, sounds::timer1sound), stopLoop(150, sounds::timerLoop)};
@@ -27,6 +19,13 @@ std::vector<Cue> clock(std::string_view end) {
 }
 
 } // namespace
+
+std::vector<Cue> sprayPuffs() {
+    std::vector<Cue> puffs;
+    for (const int frame : {6, 17, 30, 45, 59, 73, 85, 98, 110, 122, 135, 145, 156, 166, 174})
+        puffs.push_back(sound(frame, sounds::spraysound));
+    return puffs;
+}
 
 std::vector<CueRow> boySalonClips() {
     return {

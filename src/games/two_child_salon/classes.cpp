@@ -9,14 +9,6 @@ namespace {
 
 using namespace salon;
 
-/// The spray's hiss, on the frames where the spray puffs.
-std::vector<Cue> sprayPuffs() {
-    std::vector<Cue> puffs;
-    for (const int frame : {6, 17, 30, 45, 59, 73, 85, 98, 110, 122, 135, 145, 156, 166, 174})
-        puffs.push_back(sound(frame, sounds::spraysound));
-    return puffs;
-}
-
 // The girl's salon.
 std::vector<CueRow> girlSalonClips() {
     return {
