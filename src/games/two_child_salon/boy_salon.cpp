@@ -75,7 +75,10 @@ void BoySalon::showInTurn(int firstStep, std::initializer_list<std::string_view>
         const std::string then = icon + 1 == icons.end() ? std::string(next) : stepO(number + 1);
         step(stepO(number), [this, name = *icon, gap, then, entrance] {
             play(sounds::dressupsound);
-            entrance(part(name));
+            if (entrance)
+                entrance(part(name));
+            else
+                zoomIn(part(name));
             after(gap, then);
         });
     }
@@ -120,10 +123,9 @@ void BoySalon::eyesShut(bool shut) {
 
 // The tools come in one by one; the towel is the first to use.
 void BoySalon::tools() {
-    showInTurn(1, {"toolMc1", "toolMc2", "toolMc3", "toolMc4", "toolMc5", "toolMc6"}, 500ms, "funO7",
-               [](runtime::Clip& icon) { zoomIn(icon); });
+    showInTurn(1, {"toolMc1", "toolMc2", "toolMc3", "toolMc4", "toolMc5", "toolMc6"}, 500ms, "funO7");
     step("funO7", [this] { light(towel); });
-    showInTurn(8, {"toolMc7", "toolMc8"}, 500ms, "funO10", [](runtime::Clip& icon) { zoomIn(icon); });
+    showInTurn(8, {"toolMc7", "toolMc8"}, 500ms, "funO10");
 }
 
 // A cream that soaks in while a clock runs, then drops.
