@@ -11,8 +11,9 @@ constexpr Duration bubbleTime = 2800ms;
 /// The rub targets of each haircut's hair, by its number.
 constexpr std::array<std::string_view, 4> hairStrands{"", "hrr1.exx", "hrr2.exx", "hrr3.exx"};
 constexpr std::array<std::string_view, 4> hairStyling{"", "hrr1.colws1", "hrr2.colws1", "hrr3.colws1"};
-constexpr std::array<std::string_view, 4> hairLayers{"", "hrr1.exs", "hrr2.exs", "hrr3.exs"};
-constexpr std::array<std::string_view, 4> hairLayers1{"", "hrr1.exs1", "hrr2.exs1", "hrr3.exs1"};
+/// What the second combing brings out in the first and third haircuts: the set of the hair, and its gleam.
+constexpr std::array<std::string_view, 4> hairSet{"", "hrr1.exs", "hrr2.exs", "hrr3.exs"};
+constexpr std::array<std::string_view, 4> hairGleam{"", "hrr1.exs1", "hrr2.exs1", "hrr3.exs1"};
 
 } // namespace
 
@@ -109,7 +110,7 @@ void BoySalon::chooseHaircut(int model) {
     // The second haircut is short: the comb goes through it alone, the others' layers go with it.
     secondCombing.companions = {"ldM10"};
     if (model != 2)
-        secondCombing.companions = {"ldM10", hairLayers.at(model), hairLayers1.at(model)};
+        secondCombing.companions = {"ldM10", hairSet.at(model), hairGleam.at(model)};
     finishing.target = hairStyling.at(model);
     finishing.hint = 26 + model;
 }
