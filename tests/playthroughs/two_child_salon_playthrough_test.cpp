@@ -242,6 +242,7 @@ protected:
         look("styled");
         // The towel off, his clothes and sunglasses on, and his banner.
         ASSERT_NO_FATAL_FAILURE(tapWhenArmed("hitRc9"));
+        look("towel-off");
         ASSERT_NO_FATAL_FAILURE(dropTool("iconSc", 11, 51, "hitRc9", drop));
         ASSERT_NO_FATAL_FAILURE(dropTool("iconSc", 9, 38, "hitRc10", drop));
         look("dressed");

@@ -6,14 +6,6 @@ namespace two_child_salon {
 
 using namespace salon;
 
-namespace {
-
-void zoomingIn(runtime::Clip& icon) {
-    zoomIn(icon);
-}
-
-} // namespace
-
 // The second haircut is trimmed on both sides; whichever side is done last ends it.
 void BoySalon::trimming() {
     step("funO46", [this] {
@@ -39,7 +31,7 @@ void BoySalon::dye() {
             fadeOut(part("toolMc" + std::to_string(icon)));
         after(100ms, "funO52");
     });
-    showInTurn(52, {"toolMc9", "toolMc10", "toolMc11", "toolMc12"}, 300ms, "funO56", zoomingIn);
+    showInTurn(52, {"toolMc9", "toolMc10", "toolMc11", "toolMc12"}, 300ms, "funO56");
     step("funO56", [this] { light(firstDye); });
     step("funO57", [this] {
         firstDye.putBack();
@@ -90,7 +82,7 @@ void BoySalon::washing() {
             fadeOut(part("toolMc" + std::to_string(icon)));
         after(100ms, "funO70");
     });
-    showInTurn(70, {"toolMc13", "toolMc14", "toolMc15", "toolMc16", "toolMc17"}, 300ms, "funO75", zoomingIn);
+    showInTurn(70, {"toolMc13", "toolMc14", "toolMc15", "toolMc16", "toolMc17"}, 300ms, "funO75");
     showInTurn(75, {"toolMc18"}, 300ms, "funO76", [](runtime::Clip& icon) { flyIn(icon, bottom); });
     step("funO76", [this] { light(shower); });
     step("funO77", [this] {

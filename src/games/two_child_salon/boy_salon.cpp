@@ -11,8 +11,9 @@ constexpr Duration bubbleTime = 2800ms;
 /// The rub targets of each haircut's hair, by its number.
 constexpr std::array<std::string_view, 4> hairStrands{"", "hrr1.exx", "hrr2.exx", "hrr3.exx"};
 constexpr std::array<std::string_view, 4> hairStyling{"", "hrr1.colws1", "hrr2.colws1", "hrr3.colws1"};
-constexpr std::array<std::string_view, 4> hairLayers{"", "hrr1.exs", "hrr2.exs", "hrr3.exs"};
-constexpr std::array<std::string_view, 4> hairLayers1{"", "hrr1.exs1", "hrr2.exs1", "hrr3.exs1"};
+/// What the second combing brings out in the first and third haircuts: the set of the hair, and its gleam.
+constexpr std::array<std::string_view, 4> hairSet{"", "hrr1.exs", "hrr2.exs", "hrr3.exs"};
+constexpr std::array<std::string_view, 4> hairGleam{"", "hrr1.exs1", "hrr2.exs1", "hrr3.exs1"};
 
 } // namespace
 
@@ -75,7 +76,10 @@ void BoySalon::showInTurn(int firstStep, std::initializer_list<std::string_view>
         const std::string then = icon + 1 == icons.end() ? std::string(next) : stepO(number + 1);
         step(stepO(number), [this, name = *icon, gap, then, entrance] {
             play(sounds::dressupsound);
-            entrance(part(name));
+            if (entrance)
+                entrance(part(name));
+            else
+                zoomIn(part(name));
             after(gap, then);
         });
     }
@@ -106,7 +110,7 @@ void BoySalon::chooseHaircut(int model) {
     // The second haircut is short: the comb goes through it alone, the others' layers go with it.
     secondCombing.companions = {"ldM10"};
     if (model != 2)
-        secondCombing.companions = {"ldM10", hairLayers.at(model), hairLayers1.at(model)};
+        secondCombing.companions = {"ldM10", hairSet.at(model), hairGleam.at(model)};
     finishing.target = hairStyling.at(model);
     finishing.hint = 26 + model;
 }
@@ -120,10 +124,9 @@ void BoySalon::eyesShut(bool shut) {
 
 // The tools come in one by one; the towel is the first to use.
 void BoySalon::tools() {
-    showInTurn(1, {"toolMc1", "toolMc2", "toolMc3", "toolMc4", "toolMc5", "toolMc6"}, 500ms, "funO7",
-               [](runtime::Clip& icon) { zoomIn(icon); });
+    showInTurn(1, {"toolMc1", "toolMc2", "toolMc3", "toolMc4", "toolMc5", "toolMc6"}, 500ms, "funO7");
     step("funO7", [this] { light(towel); });
-    showInTurn(8, {"toolMc7", "toolMc8"}, 500ms, "funO10", [](runtime::Clip& icon) { zoomIn(icon); });
+    showInTurn(8, {"toolMc7", "toolMc8"}, 500ms, "funO10");
 }
 
 // A cream that soaks in while a clock runs, then drops.

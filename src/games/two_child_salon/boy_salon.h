@@ -68,15 +68,15 @@ private:
     void moveRules();
 
     static std::string stepO(int number);
-    /// A bubble, then the step after it.
     /// What his bubble shows, in the order they come: the frames of its `wish`, after its resting look.
     enum class Wish { drops = 2, closeUp, oil, cover, haircut, scissors, dye, shower, wait, towel, dryer, comb, spray };
+    /// A bubble, then the step after it.
     void bubbleThen(std::string_view next, Wish wish);
     /// A bubble, and 2800 ms later the step that takes it away and goes on.
     void thinkThen(std::string name, std::string next, Wish wish, std::function<void()> then);
-    /// The icons come in one after another.
+    /// The icons come in one after another, zooming in unless an `entrance` is given.
     void showInTurn(int firstStep, std::initializer_list<std::string_view> icons, salon::Duration gap,
-                    std::string_view next, const std::function<void(runtime::Clip&)>& entrance);
+                    std::string_view next, const std::function<void(runtime::Clip&)>& entrance = {});
     void offerPanel(int frame) { slideIn("iconSc", frame, 716); }
     /// The icon is ready again on `frame`, for its second use or the panel's next tool.
     void relight(salon::Icon& icon, int frame);

@@ -3,8 +3,8 @@
 #include "salon_library.h"
 #include "square_clips.h"
 
-#include "two_child_salon/boy_clips.h"
 #include "two_child_salon/boy_salon.h"
+#include "two_child_salon/level_clips.h"
 
 namespace two_child_salon::testing {
 namespace {

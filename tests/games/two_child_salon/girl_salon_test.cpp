@@ -82,6 +82,8 @@ protected:
         for (; played_ < turn && !HasFatalFailure(); ++played_)
             play(girlsSalon.at(played_));
     }
+    /// Her salon once more, from its first turn.
+    void playAgain() { played_ = 0; }
 
 private:
     std::size_t played_ = 0;
@@ -100,6 +102,24 @@ TEST_F(GirlSalon, PlaysThroughInOrderOneToolAtATimeToHerBanner) {
     stand.wait(1000);
     tap("finaltext1.nextbutM2");
     EXPECT_EQ(stand.shell().label(), "level3");
+}
+
+// Her icon stays open on the chooser: a second visit finds her as she came in, and the salon works again.
+TEST_F(GirlSalon, PlayedAgainSheComesInAsAtFirstAndEveryToolWorksAgain) {
+    playUpTo(girlsSalon.size());
+    ASSERT_TRUE(waitFor([&] { return shown("finaltext1"); }));
+    stand.wait(1000);
+    tap("finaltext1.nextbutM2");
+    stand.shell().go("selectPage");
+    stand.shell().go("level1");
+    ASSERT_EQ(stand.shell().label(), "level1");
+    EXPECT_TRUE(shown("pinkdress"));
+    for (const char* off : {"dressM", "towelWc", "coverSc", "hgg1", "chainMc", "yew6", "finaltext1", "toolSc1"})
+        EXPECT_FALSE(shown(off)) << off;
+    EXPECT_EQ(stand.part("iconW").x(), -500);
+    playAgain();
+    playUpTo(girlsSalon.size());
+    EXPECT_TRUE(waitFor([&] { return shown("finaltext1"); }));
 }
 
 TEST_F(GirlSalon, TheCoverComesOffOnlyAfterItsWait) {
