@@ -251,6 +251,11 @@ void ToolLevel::light(Icon& icon, int ready) {
     icon.arm(ready);
 }
 
+void ToolLevel::relight(Icon& icon, int ready) {
+    play(sounds_.light);
+    icon.readyAgain(ready);
+}
+
 Rule ToolLevel::pick(Icon& icon, int ready, int tool, std::function<void()> then) {
     return [this, &icon, ready, tool, then = std::move(then)](const runtime::Event& event) {
         if (!icon.pressedReady(event, ready))

@@ -237,6 +237,8 @@ public:
 protected:
     /// Lights the icon with its sound.
     void light(Icon& icon, int ready = 2);
+    /// Lights a used icon again on a ready frame of its own, with the same sound.
+    void relight(Icon& icon, int ready);
     /// Every drop also clears this marker.
     void clearOnDrop(Marker& marker) { dropMarker_ = &marker; }
     /// Where the rubs' bar and hint are.

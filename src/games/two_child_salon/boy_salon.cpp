@@ -85,11 +85,6 @@ void BoySalon::showInTurn(int firstStep, std::initializer_list<std::string_view>
     }
 }
 
-void BoySalon::relight(Icon& icon, int frame) {
-    play(sounds::correctsound);
-    icon.readyAgain(frame);
-}
-
 std::string BoySalon::hair(std::string_view child) const {
     return "hrr" + std::to_string(haircut_) + "." + std::string(child);
 }

@@ -78,8 +78,6 @@ private:
     void showInTurn(int firstStep, std::initializer_list<std::string_view> icons, salon::Duration gap,
                     std::string_view next, const std::function<void(runtime::Clip&)>& entrance = {});
     void offerPanel(int frame) { slideIn("iconSc", frame, 716); }
-    /// The icon is ready again on `frame`, for its second use or the panel's next tool.
-    void relight(salon::Icon& icon, int frame);
     /// The haircut fixes which hair every later tool works on.
     void chooseHaircut(int model);
     /// A part of the chosen hair.

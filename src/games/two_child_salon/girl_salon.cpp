@@ -106,10 +106,7 @@ void GirlSalon::oilAndCover() {
         slideIn("iconW", coverComing, slotIn);
         after(500ms, "funG15");
     });
-    step("funG15", [this] {
-        play(sounds::correctsound);
-        towelAndCover.readyAgain(coverReady);
-    });
+    step("funG15", [this] { relight(towelAndCover, coverReady); });
     step("funG16", [this] {
         dim("screenSc");
         part("timerWc").gotoAndStop(clockShown);
