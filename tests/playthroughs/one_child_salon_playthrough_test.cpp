@@ -245,7 +245,12 @@ TEST_P(OneChildPlaythrough, TheCareLevelsMenuButtonInMidShowerLeavesNoToolLoopOr
     const std::string left = settledStats();
     EXPECT_THAT(left, HasSubstr(R"("pointerShown": true)"));
     EXPECT_EQ(field(left, "listeners"), field(chooser, "listeners"));
-    EXPECT_EQ(field(left, "channels"), 1) << "the menu music alone";
+    // A stray key in the wait stops every sound, the menu music too.
+    if (tidy()) {
+        EXPECT_EQ(field(left, "channels"), 1) << "the menu music alone";
+    } else {
+        EXPECT_LE(field(left, "channels"), 1) << "the menu music at most";
+    }
     EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
     // Back in, the level starts over.
     ASSERT_NO_FATAL_FAILURE(tapWhenArmed("level1Mc"));
