@@ -152,7 +152,9 @@ void OneChildSalonTimeline::laterScreen(LaterLevel& level, std::string_view menu
 void OneChildSalonTimeline::menuFunn(runtime::Event& /*event*/) {
     play(sounds::clicksound);
     Cursor(*this).release();
-    board().menuMusic();
+    // The final page already plays the menu music; a level's comes to an end with it.
+    if (label() != "finalPage")
+        board().menuMusic();
     if (shownLevel_ != nullptr)
         shownLevel_->toMenu();
     else
