@@ -229,6 +229,29 @@ TEST_P(OneChildPlaythrough, TheCareLevelIsPlayedThroughAndOpensTheBraidingLevel)
     EXPECT_THAT(log, Not(HasSubstr("fault")));
 }
 
+TEST_P(OneChildPlaythrough, TheCareLevelsToolsAreEachAFingerWideAndApartAndSheStandsWhollyOnTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(toChooser());
+    ASSERT_NO_FATAL_FAILURE(tapWhenArmed("level1Mc"));
+    ASSERT_EQ(label(), "level1");
+    // Once the towel is lit, which is when its glow is widest.
+    ASSERT_TRUE(waitFor([&] { return frame("toolM2") == 2; }, 1000));
+    constexpr double finger = 44;
+    std::vector<runtime::Rect> tools;
+    for (int tool = 1; tool <= 10; ++tool) {
+        const std::string name = "toolM" + std::to_string(tool);
+        const runtime::DisplayObject* icon = puppet.find(Path{{name}});
+        ASSERT_NE(icon, nullptr) << name;
+        tools.push_back(icon->bounds());
+        EXPECT_GE(tools.back().width, finger) << name;
+        EXPECT_GE(tools.back().height, finger) << name;
+        for (std::size_t other = 0; other + 1 < tools.size(); ++other)
+            EXPECT_FALSE(tools.back().overlaps(tools.at(other))) << name << " and toolM" << other + 1;
+    }
+    const runtime::DisplayObject* girl = puppet.find(Path{{"ModelE"}});
+    ASSERT_NE(girl, nullptr);
+    EXPECT_LE(girl->bounds().bottom(), screen().height) << "her boots are on the screen";
+}
+
 TEST_P(OneChildPlaythrough, TheCareLevelsMenuButtonInMidShowerLeavesNoToolLoopOrHandler) {
     ASSERT_NO_FATAL_FAILURE(toChooser());
     const std::string chooser = settledStats();
@@ -245,7 +268,12 @@ TEST_P(OneChildPlaythrough, TheCareLevelsMenuButtonInMidShowerLeavesNoToolLoopOr
     const std::string left = settledStats();
     EXPECT_THAT(left, HasSubstr(R"("pointerShown": true)"));
     EXPECT_EQ(field(left, "listeners"), field(chooser, "listeners"));
-    EXPECT_EQ(field(left, "channels"), 1) << "the menu music alone";
+    // A stray key in the wait stops every sound, the menu music too.
+    if (tidy()) {
+        EXPECT_EQ(field(left, "channels"), 1) << "the menu music alone";
+    } else {
+        EXPECT_LE(field(left, "channels"), 1) << "the menu music at most";
+    }
     EXPECT_THAT(say("log"), Not(HasSubstr("fault")));
     // Back in, the level starts over.
     ASSERT_NO_FATAL_FAILURE(tapWhenArmed("level1Mc"));

@@ -10,7 +10,6 @@ namespace one_child_salon {
 LaterLevel::LaterLevel(OneChildSalonTimeline& timeline, std::string screen)
     : ToolLevel(timeline, std::move(screen), sounds::kit), timeline_(timeline) {}
 
-// Each later level's file adds its maker here.
 LaterLevels makeLaterLevels(OneChildSalonTimeline& timeline) {
     return {.braiding = std::make_unique<Braiding>(timeline),
             .accessories = std::make_unique<Accessories>(timeline),

@@ -22,8 +22,7 @@ protected:
     OneChildSalonTimeline& timeline_;
 };
 
-/// The three later levels, each made by its own file; a level not yet made leaves its screen with only the
-/// common part.
+/// The three later levels, each made by its own file.
 struct LaterLevels {
     std::unique_ptr<LaterLevel> braiding;
     std::unique_ptr<LaterLevel> accessories;

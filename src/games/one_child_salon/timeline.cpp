@@ -41,9 +41,9 @@ void OneChildSalonTimeline::addScreens() {
         shownLevel_ = nullptr;
         care_.enter();
     });
-    screen("level2", [this] { laterScreen(later_.braiding.get(), "menuBtn"); });
-    screen("level3", [this] { laterScreen(later_.accessories.get(), "menuBtn"); });
-    screen("level4", [this] { laterScreen(later_.finishing.get(), "menuBtn1"); });
+    screen("level2", [this] { laterScreen(*later_.braiding, "menuBtn"); });
+    screen("level3", [this] { laterScreen(*later_.accessories, "menuBtn"); });
+    screen("level4", [this] { laterScreen(*later_.finishing, "menuBtn1"); });
     screen("finalPage", [this] { finalPage(); });
     // The braiding level starts over through here: a jump to the frame shown would not run its setup again.
     screen("empty", [this] { go("level2"); });
@@ -140,20 +140,21 @@ void OneChildSalonTimeline::levelScreen() {
     Cursor(*this).release();
 }
 
-void OneChildSalonTimeline::laterScreen(LaterLevel* level, std::string_view menuButton) {
+void OneChildSalonTimeline::laterScreen(LaterLevel& level, std::string_view menuButton) {
     levelScreen();
-    shownLevel_ = level;
+    shownLevel_ = &level;
     auto& menu = part(menuButton);
     armButton(menu);
     menu.on(EventType::click, Handler(this, &OneChildSalonTimeline::menuFunn));
-    if (level != nullptr)
-        level->enter();
+    level.enter();
 }
 
 void OneChildSalonTimeline::menuFunn(runtime::Event& /*event*/) {
     play(sounds::clicksound);
     Cursor(*this).release();
-    board().menuMusic();
+    // The final page already plays the menu music; a level's comes to an end with it.
+    if (label() != "finalPage")
+        board().menuMusic();
     if (shownLevel_ != nullptr)
         shownLevel_->toMenu();
     else

@@ -50,7 +50,7 @@ private:
     /// The common part of every level screen: the wipe and the empty hand parked.
     void levelScreen();
     /// The same for a later level, with its menu button, then the level itself.
-    void laterScreen(LaterLevel* level, std::string_view menuButton);
+    void laterScreen(LaterLevel& level, std::string_view menuButton);
     /// The chooser's buttons show their lock state; after the slide-in they also take presses.
     void showLocks(bool enabled);
     void play(const salon::Effect& effect) { board().play(effect); }
@@ -58,6 +58,7 @@ private:
     GameState state_;
     CareLevel care_{*this, [this] { state_.LevelNum = 1; }};
     LaterLevels later_ = makeLaterLevels(*this);
+    /// The later level shown last, which its menu button leaves; none on the care level.
     LaterLevel* shownLevel_ = nullptr;
     // Her portrait is the picture.
     salon::FinalButtons finalButtons_{*this, {.picture = "mainMc1", .fileName = "Tinselmoor.jpg"}};

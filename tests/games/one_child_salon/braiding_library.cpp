@@ -121,7 +121,8 @@ Placement portrait(Builder& build) {
 std::vector<Placement> finishingScreen(Builder& build) {
     const FrameSpan on{8, 8};
     Grid grid = cells();
-    std::vector<Placement> parts{portrait(build), build.part("menuBtn1", grid, 1, on),
+    // The menu button stays on into the final page.
+    std::vector<Placement> parts{portrait(build), build.part("menuBtn1", grid, 1, {8, 9}),
                                  clip("barMc2", build.square(210), on, {-100, 300}), bubble(build, on, grid.take()),
                                  build.holder("wellpan", {build.part("nxt002", Point{0, 380})}, on, {900, 0})};
     for (int tool = 1; tool <= 6; ++tool)

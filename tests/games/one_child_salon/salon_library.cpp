@@ -46,7 +46,7 @@ Placement cursor(SalonBuilder& build) {
                                     clip("ss1", build.define({.frameCount = 14}))};
     const std::size_t tool =
         build.define({.className = "Symbol54_519", .frameCount = 105, .placements = std::move(children)});
-    return clip("dragMc", tool, {5, 8}, {1200, 0});
+    return clip("dragMc", tool, {5, 9}, {1200, 0});
 }
 
 /// The girl, with every part of her that the care level changes.

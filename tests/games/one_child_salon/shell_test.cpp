@@ -82,6 +82,18 @@ TEST_F(Shell, TheLevelChoiceStartsTheLevelMusicAndTheCareLevelsMenuButtonTheMenu
     EXPECT_FALSE(playing("bg2"));
 }
 
+TEST_F(Shell, TheFinalPagesMenuButtonLeadsToTheChooserWithTheMenuMusicPlayingOn) {
+    tap("snd_mc.snd1_mc");
+    stand.shell().go("level4");
+    stand.shell().go("finalPage");
+    ASSERT_TRUE(playing("bg1"));
+    const std::size_t stops = stand.recorder->stopped.size();
+    tap("menuBtn1");
+    EXPECT_EQ(salon().label(), "selectionpage");
+    EXPECT_TRUE(playing("bg1"));
+    EXPECT_EQ(stand.recorder->stopped.size(), stops) << "the menu music is not started again";
+}
+
 TEST_F(Shell, TheFinalPageShowsTheStoredStyleAndAccessoriesAndSavesAndPrintsThePortrait) {
     salon().state().hairNum = 3;
     salon().state().chNum = {2, 7, 7, 5, 7, 1};
