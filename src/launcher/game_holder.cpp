@@ -30,8 +30,4 @@ runtime::DisplayObject* Game1::movieMain() const {
     return loader_ ? loader_->loaded() : nullptr;
 }
 
-bool Game1::loading() const {
-    return loader_ && loader_->loading();
-}
-
 } // namespace launcher

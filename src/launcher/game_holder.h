@@ -26,7 +26,6 @@ public:
 
     /// The main object of the open movie; nothing while it loads or when the load failed.
     runtime::DisplayObject* movieMain() const;
-    bool loading() const;
 
 private:
     /// The movie's own holder, between this and its loader, made anew with it.

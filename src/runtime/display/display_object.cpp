@@ -118,11 +118,6 @@ void DisplayObject::setScale(double scale) {
     setScaleY(scale);
 }
 
-void DisplayObject::setPivot(Point pivot) {
-    pose_.pivot = pivot;
-    touch();
-}
-
 void DisplayObject::setVisible(bool visible) {
     if (visible_ == visible)
         return;

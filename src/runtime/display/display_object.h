@@ -91,7 +91,6 @@ public:
     void setScale(double scale);
     void setRotation(double degrees) { set(Property::rotation, degrees); }
     void setAlpha(double alpha) { set(Property::alpha, alpha); }
-    void setPivot(Point pivot);
 
     bool visible() const { return visible_; }
     void setVisible(bool visible);
