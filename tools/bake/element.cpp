@@ -1,9 +1,10 @@
 #include "element.h"
 
+#include "files.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace bake {
@@ -125,12 +126,10 @@ Element parseText(const std::string& text, const std::string& shownAs) {
 }
 
 Element parseFile(const std::filesystem::path& path, const std::string& shownAs) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> text = readText(path);
+    if (!text)
         throw BakeError({std::make_shared<const std::string>(shownAs), 0}, "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseText(text.str(), shownAs);
+    return parseText(*text, shownAs);
 }
 
 std::string serialise(const Element& element) {
