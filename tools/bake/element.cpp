@@ -99,18 +99,6 @@ std::string Element::get(std::string_view attribute, std::string_view fallback) 
     return value ? *value : std::string(fallback);
 }
 
-void Element::set(std::string_view attribute, std::string value) {
-    const auto found = std::ranges::find(attributes, attribute, &Attribute::name);
-    if (found == attributes.end())
-        attributes.push_back({std::string(attribute), std::move(value)});
-    else
-        found->value = std::move(value);
-}
-
-void Element::erase(std::string_view attribute) {
-    std::erase_if(attributes, [&](const Attribute& a) { return a.name == attribute; });
-}
-
 void Element::fail(const std::string& message) const {
     throw BakeError(origin, message);
 }
