@@ -170,6 +170,9 @@ runtime::Library bakeLibrary(const Folders& folders, const std::string& movie, N
     return library;
 }
 
+namespace {
+
+/// Writes the movie file and the loose pictures that the folder's `movie.xml` asks for.
 void bakeMovie(const Folders& folders, const std::string& movie, Notices& notices) {
     const Element root = movieFile(folders, movie);
     writeMovie(bakeLibrary(folders, movie, &notices), folders.package / root.get("file"));
@@ -181,8 +184,6 @@ void bakeMovie(const Folders& folders, const std::string& movie, Notices& notice
             child.fail("a movie holds only <image>s");
     }
 }
-
-namespace {
 
 /// Every file under the content folder, by name and content, and the bake that reads them.
 std::uint64_t fingerprint(const fs::path& content) {
