@@ -1,4 +1,5 @@
 #include "archive.h"
+#include "files.h"
 #include "movie.h"
 #include "rasterising.h"
 
@@ -102,10 +103,8 @@ TEST(Movie, ReadsBackFromItsFile) {
     const Folders folders = fixtureFolders();
     const runtime::Library library = bakeLibrary(folders, "salon");
     writeMovie(library, folders.package / "salon.movie");
-    std::ifstream in(folders.package / "salon.movie", std::ios::binary);
-    const runtime::Bytes bytes{std::istreambuf_iterator<char>(in), {}};
-    const runtime::LibraryPtr read =
-        package::readMovie(bytes, [](const runtime::Bytes&) { return runtime::Samples{}; });
+    const runtime::LibraryPtr read = package::readMovie(readBytes(folders.package / "salon.movie"),
+                                                        [](const runtime::Bytes&) { return runtime::Samples{}; });
     ASSERT_TRUE(read);
     EXPECT_EQ(read->mainClass, "Salon");
     ASSERT_EQ(read->clips.size(), library.clips.size());
@@ -141,17 +140,12 @@ std::set<std::string> filesIn(const fs::path& folder) {
     return names;
 }
 
-runtime::Bytes bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(Movie, BakesAgainOnlyWhatChanged) {
     const fs::path root = scratch("again");
     fs::copy(FIXTURES "/content", root / "content", fs::copy_options::recursive);
     const Folders folders{root / "content", root / "package", root / "cache"};
     ASSERT_TRUE(bakeContent(folders));
-    EXPECT_EQ(decodePng(bytesOf(folders.package / "image_main/Salon.png")).size, (runtime::Size{64, 64}));
+    EXPECT_EQ(decodePng(readBytes(folders.package / "image_main/Salon.png")).size, (runtime::Size{64, 64}));
     EXPECT_GT(fs::file_size(folders.package / "notices/fonts-quicksand.txt"), 0U) << "the font's licence comes along";
     const std::set<std::string> first = filesIn(folders.cache / "pictures");
     EXPECT_EQ(first.size(), 2U) << "one entry for each sheet";
@@ -164,7 +158,7 @@ TEST(Movie, BakesAgainOnlyWhatChanged) {
     EXPECT_TRUE(bakeContent(folders));
     EXPECT_EQ(filesIn(folders.cache / "pictures"), first) << "a comment changes no picture";
 
-    const runtime::Bytes original = bytesOf(folders.content / "salon/art/girl.svg");
+    const runtime::Bytes original = readBytes(folders.content / "salon/art/girl.svg");
     std::string svg(original.begin(), original.end());
     svg.replace(svg.find("r=\"10\""), 6, "r=\"12\"");
     std::ofstream(folders.content / "salon/art/girl.svg") << svg;

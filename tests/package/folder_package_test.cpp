@@ -1,5 +1,6 @@
 #include "movie_files.h"
 
+#include "files.h"
 #include "package/folder_package.h"
 #include "package/png_decoding.h"
 #include "rasterising.h"
@@ -50,9 +51,7 @@ protected:
         std::filesystem::create_directories(root_ / "image_main");
         testing::movieBytes(testing::sampleLibrary(), root_ / "movies");
         runtime::Bitmap bitmap{{3, 2}, {0xFF0000FF, 0x80800000, 0, 0xFFFFFFFF, 0xFF00FF00, 0xFF000000}};
-        const runtime::Bytes png = bake::encodePng(bitmap);
-        std::ofstream(root_ / "image_main/icon.png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        bake::writeBytes(root_ / "image_main/icon.png", bake::encodePng(bitmap));
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
 
@@ -82,12 +81,8 @@ TEST_F(FolderPackageTest, AnswersNothingForFilesThatAreMissingOrOutside) {
 }
 
 TEST_F(FolderPackageTest, AMissingCutOrDamagedFileIsAnsweredWithNothingAndReportedOnce) {
-    const auto bytesOf = [](const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string movie = bytesOf(root_ / "movies/test.movie");
-    const std::string png = bytesOf(root_ / "image_main/icon.png");
+    const std::string movie = bake::readText(root_ / "movies/test.movie").value();
+    const std::string png = bake::readText(root_ / "image_main/icon.png").value();
     std::string damagedMovie = movie;
     for (std::size_t at = movie.size() / 4; at < movie.size() / 2; ++at)
         damagedMovie[at] = static_cast<char>(~damagedMovie[at]);

@@ -1,12 +1,11 @@
 #include "movie_files.h"
 
 #include "archive.h"
+#include "files.h"
 #include "rasterising.h"
 
 #include <zip.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace package::testing {
@@ -58,8 +57,7 @@ runtime::Library sampleLibrary() {
 runtime::Bytes movieBytes(const runtime::Library& library, const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "test.movie";
     bake::writeMovie(library, file);
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return bake::readBytes(file);
 }
 
 std::map<std::string, runtime::Bytes> unzip(const runtime::Bytes& bytes) {

@@ -1,11 +1,11 @@
 #include "package/sound_decoding.h"
 
+#include "files.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 #include <sndfile.h>
 #include <unistd.h>
@@ -25,8 +25,7 @@ runtime::Bytes encodedSine(double peak, int channels, std::int64_t frames) {
         samples.insert(samples.end(), channels, float(peak * std::sin(2 * std::numbers::pi * 500 * frame / 44100)));
     sf_writef_float(out, samples.data(), frames);
     sf_close(out);
-    std::ifstream in(file, std::ios::binary);
-    runtime::Bytes bytes{std::istreambuf_iterator<char>(in), {}};
+    runtime::Bytes bytes = bake::readBytes(file);
     std::filesystem::remove(file);
     return bytes;
 }

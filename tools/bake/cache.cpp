@@ -1,5 +1,7 @@
 #include "cache.h"
 
+#include "files.h"
+
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -92,14 +94,12 @@ std::filesystem::path PictureCache::fileOf(std::uint64_t key) const {
 }
 
 std::optional<std::vector<runtime::Picture>> PictureCache::find(std::uint64_t key) const {
-    std::ifstream in(fileOf(key), std::ios::binary);
-    if (!in)
+    const std::optional<std::string> data = readText(fileOf(key));
+    if (!data)
         return std::nullopt;
     markUsed(fileOf(key));
-    std::ostringstream data;
-    data << in.rdbuf();
     try {
-        Reader reader(data.str());
+        Reader reader(*data);
         std::vector<runtime::Picture> pictures(reader.value<std::uint32_t>());
         for (runtime::Picture& picture : pictures) {
             picture.name = reader.bytes();

@@ -1,9 +1,10 @@
 #include "element.h"
 
+#include "files.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace bake {
@@ -98,18 +99,6 @@ std::string Element::get(std::string_view attribute, std::string_view fallback) 
     return value ? *value : std::string(fallback);
 }
 
-void Element::set(std::string_view attribute, std::string value) {
-    const auto found = std::ranges::find(attributes, attribute, &Attribute::name);
-    if (found == attributes.end())
-        attributes.push_back({std::string(attribute), std::move(value)});
-    else
-        found->value = std::move(value);
-}
-
-void Element::erase(std::string_view attribute) {
-    std::erase_if(attributes, [&](const Attribute& a) { return a.name == attribute; });
-}
-
 void Element::fail(const std::string& message) const {
     throw BakeError(origin, message);
 }
@@ -125,12 +114,10 @@ Element parseText(const std::string& text, const std::string& shownAs) {
 }
 
 Element parseFile(const std::filesystem::path& path, const std::string& shownAs) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> text = readText(path);
+    if (!text)
         throw BakeError({std::make_shared<const std::string>(shownAs), 0}, "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseText(text.str(), shownAs);
+    return parseText(*text, shownAs);
 }
 
 std::string serialise(const Element& element) {

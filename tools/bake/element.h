@@ -42,8 +42,6 @@ struct Element {
     bool isText() const { return name.empty(); }
     const std::string* find(std::string_view attribute) const;
     std::string get(std::string_view attribute, std::string_view fallback = "") const;
-    void set(std::string_view attribute, std::string value);
-    void erase(std::string_view attribute);
     /// Fails with this element's place.
     [[noreturn]] void fail(const std::string& message) const;
 };

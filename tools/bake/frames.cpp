@@ -2,6 +2,7 @@
 
 #include "archive.h"
 #include "contact_sheet.h"
+#include "files.h"
 #include "rasterising.h"
 
 #include "package/movie_reader.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -25,11 +25,6 @@ namespace fs = std::filesystem;
 
 /// The largest side of a frame that is drawn.
 constexpr double mostSide = 4096;
-
-runtime::Bytes fileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 /// Faults of the clip's set-up are the tool's failures.
 struct Faults : runtime::Application {
@@ -61,7 +56,7 @@ runtime::LibraryPtr bakedMovie(const Folders& folders, const std::string& movie)
     const fs::path file =
         fs::temp_directory_path() / ("bake-frames-" + std::to_string(::getpid()) + "-" + movie + ".movie");
     writeMovie(bakeLibrary(folders, movie), file);
-    const runtime::Bytes bytes = fileBytes(file);
+    const runtime::Bytes bytes = readBytes(file);
     fs::remove(file);
     runtime::LibraryPtr library =
         package::readMovie(bytes, [](const runtime::Bytes& ogg) { return package::decodeOgg(ogg); });

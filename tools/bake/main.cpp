@@ -2,6 +2,7 @@
 
 #include "contact_sheet.h"
 #include "element.h"
+#include "files.h"
 #include "frames.h"
 #include "movie.h"
 #include "pictures.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <span>
 
@@ -40,11 +40,6 @@ fs::path cacheFolder() {
     return error ? fs::temp_directory_path() / "bake-cache" : self.parent_path() / "bake-cache";
 }
 
-void writeFile(const fs::path& file, const runtime::Bytes& bytes) {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 int showPictures(std::span<char*> arguments) {
     const fs::path content = contentOption(arguments);
     const std::string what = arguments[0];
@@ -63,7 +58,7 @@ int showPictures(std::span<char*> arguments) {
     const bake::Origin commandLine{std::make_shared<const std::string>("command line"), 0};
     for (const fs::path& sheet : sheets)
         std::ranges::copy(baker.bake(baker.sheets().load(sheet.string(), commandLine)), std::back_inserter(pictures));
-    writeFile(arguments[1], bake::encodePng(bake::contactSheet(pictures)));
+    bake::writeBytes(arguments[1], bake::encodePng(bake::contactSheet(pictures)));
     std::printf("%zu pictures\n", pictures.size());
     return 0;
 }
@@ -71,8 +66,8 @@ int showPictures(std::span<char*> arguments) {
 int showFrames(std::span<char*> arguments) {
     const bake::Folders folders{contentOption(arguments), {}, cacheFolder()};
     const std::vector<std::string> frames = bake::frameList(arguments[3]);
-    writeFile(arguments[2],
-              bake::encodePng(bake::frameSheet(bake::bakedMovie(folders, arguments[0]), arguments[1], frames)));
+    bake::writeBytes(arguments[2],
+                     bake::encodePng(bake::frameSheet(bake::bakedMovie(folders, arguments[0]), arguments[1], frames)));
     std::printf("%zu frames\n", frames.size());
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "archive.h"
 #include "clips.h"
+#include "files.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "rasterising.h"
@@ -66,13 +67,6 @@ private:
     std::map<std::string, ScopeView> scopes_;
 };
 
-std::string fileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 Fonts bakeFonts(const std::vector<Element>& files, const PictureCache& cache, Notices* notices) {
     Fonts fonts;
     for (const Element& file : files) {
@@ -82,7 +76,7 @@ Fonts bakeFonts(const std::vector<Element>& files, const PictureCache& cache, No
             if (!fonts.emplace(child.get("name"), bakeFont(child, cache)).second)
                 child.fail("a second font called " + child.get("name"));
             if (const std::optional<fs::path> licence = licenceOf(child); licence && notices)
-                (*notices)[licence->parent_path().filename().string() + ".txt"] = fileText(*licence);
+                (*notices)[licence->parent_path().filename().string() + ".txt"] = readText(*licence).value_or("");
         }
     }
     return fonts;
@@ -148,8 +142,7 @@ void bakeImage(const Element& image, PictureBaker& pictures, const std::string& 
     const runtime::Bytes png = encodePng(bitmap);
     const fs::path file = folders.package / image.get("file");
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    writeBytes(file, png);
 }
 
 } // namespace
@@ -177,6 +170,9 @@ runtime::Library bakeLibrary(const Folders& folders, const std::string& movie, N
     return library;
 }
 
+namespace {
+
+/// Writes the movie file and the loose pictures that the folder's `movie.xml` asks for.
 void bakeMovie(const Folders& folders, const std::string& movie, Notices& notices) {
     const Element root = movieFile(folders, movie);
     writeMovie(bakeLibrary(folders, movie, &notices), folders.package / root.get("file"));
@@ -188,8 +184,6 @@ void bakeMovie(const Folders& folders, const std::string& movie, Notices& notice
             child.fail("a movie holds only <image>s");
     }
 }
-
-namespace {
 
 /// Every file under the content folder, by name and content, and the bake that reads them.
 std::uint64_t fingerprint(const fs::path& content) {
@@ -203,7 +197,7 @@ std::uint64_t fingerprint(const fs::path& content) {
     const auto built = error ? 0 : fs::last_write_time(self, error).time_since_epoch().count();
     std::uint64_t hash = hashOf(std::to_string(built), hashOf("content 1"));
     for (const fs::path& file : files) {
-        hash = hashOf(fileText(file), hashOf(fs::relative(file, content).string(), hash));
+        hash = hashOf(readText(file).value_or(""), hashOf(fs::relative(file, content).string(), hash));
     }
     return hash;
 }

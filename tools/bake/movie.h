@@ -19,9 +19,6 @@ using Notices = std::map<std::string, std::string>;
 /// The library that a movie folder's clips, sheets, fonts and sounds make, adding their licences to `notices`.
 runtime::Library bakeLibrary(const Folders& folders, const std::string& movie, Notices* notices = nullptr);
 
-/// Writes the movie file and the loose pictures that the folder's `movie.xml` asks for.
-void bakeMovie(const Folders& folders, const std::string& movie, Notices& notices);
-
 /// Bakes every folder with a `movie.xml`, unless nothing under the content folder changed since the last time.
 /// Tells whether it baked.
 bool bakeContent(const Folders& folders);

@@ -43,6 +43,11 @@ void addKey(const Element& key, const runtime::ClipDefinition& clip, std::vector
     }
 }
 
+/// A clip, a button or a group, whose children other than keys make a timeline.
+bool isContainer(const Element& element) {
+    return element.name == "clip" || element.name == "button" || element.name == "group";
+}
+
 } // namespace
 
 bool flagOf(const Element& element, std::string_view attribute, std::string_view yes, std::string_view no) {
@@ -99,10 +104,6 @@ std::vector<runtime::FrameSpan> spansOf(const Element& element, const runtime::C
         spans.push_back({static_cast<int>(*first), static_cast<int>(*last)});
     }
     return spans;
-}
-
-bool isContainer(const Element& element) {
-    return element.name == "clip" || element.name == "button" || element.name == "group";
 }
 
 runtime::Pose poseOf(const Element& element) {

@@ -18,8 +18,6 @@ bool flagOf(const Element& element, std::string_view attribute, std::string_view
 int frameOf(const Element& at, std::string_view attribute, const runtime::ClipDefinition& clip);
 /// `on="2-5 9 12-"`, or the whole clip.
 std::vector<runtime::FrameSpan> spansOf(const Element& element, const runtime::ClipDefinition& clip);
-/// A clip, a button or a group, whose children other than keys make a timeline.
-bool isContainer(const Element& element);
 runtime::Pose poseOf(const Element& element);
 /// The keys inside the element, as tracks on the clip's timeline.
 std::vector<runtime::Track> tracksOf(const Element& element, const runtime::ClipDefinition& clip);

@@ -9,11 +9,12 @@
 
 namespace puppet {
 
+namespace {
+
+/// Writes the bitmap as a PNG file; false when it cannot.
 bool writePng(const runtime::Bitmap& bitmap, const std::filesystem::path& file) {
     return render::imageOver(bitmap).save(QString::fromStdString(file.string()), "PNG");
 }
-
-namespace {
 
 /// Draws with the renderer's pictures, so it keeps the renderer.
 struct RendererImaging : render::QtImaging {

@@ -58,8 +58,6 @@ Wait wait(const std::vector<std::string_view>& parts) {
     return {std::chrono::milliseconds(ms)};
 }
 
-} // namespace
-
 Path parsePath(std::string_view text) {
     Path path;
     std::size_t at = 0;
@@ -82,6 +80,8 @@ Path parsePath(std::string_view text) {
     }
     return path;
 }
+
+} // namespace
 
 Command parseCommand(std::string_view line) {
     const std::vector<std::string_view> parts = words(line);

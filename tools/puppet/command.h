@@ -75,6 +75,4 @@ using Command = std::variant<Pointer, KeyPress, Wait, Get, Spot, Shot, ReadLog, 
 /// Reads one line of the puppet's input. Throws `BadCommand`.
 Command parseCommand(std::string_view line);
 
-Path parsePath(std::string_view text);
-
 } // namespace puppet

@@ -12,6 +12,12 @@ extern char** environ;
 namespace bake {
 namespace {
 
+struct CommandResult {
+    int exitCode = -1;
+    /// Standard output and standard error together, in the order written.
+    std::string output;
+};
+
 /// An unnamed temporary file that collects a child's output.
 class OutputFile {
 public:
@@ -45,8 +51,7 @@ std::string joined(const std::vector<std::string>& arguments) {
     return line;
 }
 
-} // namespace
-
+/// Runs a program found on PATH, without a shell, and waits for it.
 CommandResult runCommand(const std::vector<std::string>& arguments) {
     OutputFile output;
     posix_spawn_file_actions_t actions;
@@ -72,6 +77,8 @@ CommandResult runCommand(const std::vector<std::string>& arguments) {
     }
     return {.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1, .output = output.read()};
 }
+
+} // namespace
 
 std::string runChecked(const std::vector<std::string>& arguments) {
     CommandResult result = runCommand(arguments);
