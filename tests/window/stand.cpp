@@ -4,7 +4,8 @@
 //     save NAME    offers the stand-in picture under the name; "offered" at once, as the game goes on meanwhile
 //     print        shows the print dialog and waits for it; "printed" or "declined"
 //     state        "ticks T taps P keys K": the frames the game has played, and the presses and keys it took
-//     close        closes the window, and the dialog over it; "closed"
+//     close        closes the window, and the dialog over it; "closed". Unlike the app, the stand-in lives on
+//                  without it, to answer what came of that
 //     reports      what the save dialog reported, joined by " | "; "none" when nothing
 //
 // The picture is far larger than a nearly full disk can take, and the same on every run.
@@ -115,6 +116,7 @@ private:
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     const Stand stand;
     return QApplication::exec();
 }
