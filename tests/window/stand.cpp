@@ -1,7 +1,8 @@
 // The app's own window, save dialog, printer and frame loop, round a stand-in game that a script drives by lines on
 // the standard input, each answered by one line on the standard output:
 //
-//     save NAME    offers the stand-in picture under the name; "offered" at once, as the game goes on meanwhile
+//     save NAME    offers the stand-in picture under the name; "offered" at once, as the game goes on meanwhile,
+//                  or "no window" once it is closed
 //     print        shows the print dialog and waits for it; "printed" or "declined"
 //     state        "ticks T taps P keys K": the frames the game has played, and the presses and keys it took
 //     close        closes the window, and the dialog over it; "closed". Unlike the app, the stand-in lives on
