@@ -48,6 +48,10 @@ void QtSaveDialog::save(const runtime::Bytes& bytes, const std::string& defaultN
         if (!writeWhole(path, bytes, why) && report)
             report("could not save " + path.toStdString() + ": " + why.toStdString());
     });
+    // The window manager hands the keyboard to no window when the question whether to replace a file closes
+    // together with the dialog: the game takes it back, or the back key would go nowhere.
+    if (parent_ != nullptr)
+        QObject::connect(dialog, &QDialog::finished, parent_, [parent = parent_] { parent->activateWindow(); });
     dialog->open();
 }
 

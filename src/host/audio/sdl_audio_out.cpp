@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <condition_variable>
 #include <deque>
+#include <dlfcn.h>
 #include <mutex>
 #include <thread>
 
@@ -19,6 +20,21 @@ constexpr int bufferFrames = 1024;
 constexpr auto lateness = std::chrono::milliseconds(100);
 
 using Clock = std::chrono::steady_clock;
+
+void hearNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                 ...) {}
+
+/// ALSA's library writes to the standard error of its own accord when it finds no card, which is how a machine
+/// with no sound at all looks: the app plays on in silence and says nothing of it. SDL loads the library as it
+/// opens the device; loaded here first, the same library is shared and keeps the quiet handler.
+void quietAlsa() {
+    using Handler = decltype(&hearNothing);
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW);
+    if (library == nullptr)
+        return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(hearNothing);
+}
 
 std::int64_t framesMissed(Clock::time_point started) {
     const auto late = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
@@ -58,6 +74,7 @@ struct SdlAudioOut::Shared {
 
     SDL_AudioDeviceID open() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        quietAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             quitSdl();
             return 0;
