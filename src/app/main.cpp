@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
     // Before any thread starts: the threads that read and decode pictures share two heaps rather than keeping one
     // each, whose free blocks would stay resident.
     mallopt(M_ARENA_MAX, 2);
+    // Blocks of a picture's size or more are mapped by themselves and go back to the system as soon as they are
+    // freed. The allocator would otherwise raise this threshold to the largest block freed so far (a whole movie
+    // file, a decoded picture), and keep such blocks in its heaps until a trim.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     const auto parsed = app::parseOptions({argv + 1, argv + argc});
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << "larkspire: " << *error << '\n';
