@@ -15,11 +15,6 @@ int main(int argc, char** argv) {
     // Before any thread starts: the threads that read and decode pictures share two heaps rather than keeping one
     // each, whose free blocks would stay resident.
     mallopt(M_ARENA_MAX, 2);
-    // While the menu comes up, blocks of 128 KiB or more are mapped by themselves and go back to the system as soon
-    // as they are freed: the adverts' movie is read whole and cut into its pictures then, and the allocator would
-    // otherwise raise this threshold to the file's size and keep all those blocks in its heaps. The shell raises
-    // it again once the app has started (see MemoryTrim).
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     const auto parsed = app::parseOptions({argv + 1, argv + argc});
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << "larkspire: " << *error << '\n';

@@ -79,27 +79,17 @@ private:
 /// Gives the memory that the allocator holds free back to the system now and then, between frames. Decoding leaves
 /// large blocks free in the heaps of the threads that did it (pictures decoded at full size and let go once drawn
 /// small), which would otherwise stay resident.
-///
-/// The app starts with only small blocks kept in the heaps, which keeps the menu's first second small. At the first
-/// trim the threshold goes up to the size of a decoded picture at the largest screen, so that a game's pictures
-/// reuse memory that is already the process's rather than mapping, and faulting in, fresh pages at every decode.
 class MemoryTrim {
 public:
     static constexpr std::chrono::seconds period{2};
-    static constexpr int mappedFrom = 16 * 1024 * 1024;
 
     MemoryTrim() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (!std::exchange(started_, true))
-                mallopt(M_MMAP_THRESHOLD, mappedFrom);
-            malloc_trim(0);
-        });
+        QObject::connect(&timer_, &QTimer::timeout, [] { malloc_trim(0); });
         timer_.start(period);
     }
 
 private:
     QTimer timer_;
-    bool started_ = false;
 };
 
 struct Shell::Parts {
