@@ -34,3 +34,12 @@ quiet_build() {
         return 1
     fi
 }
+
+# ctest starts the tests that took longest first, by the times it kept of earlier runs; a new build folder has none,
+# and would leave the longest playthroughs to the end.
+seed_test_costs() {
+    local costs="$build/Testing/Temporary/CTestCostData.txt"
+    [ -f "$costs" ] && return 0
+    mkdir -p "$(dirname "$costs")"
+    grep -v '^#' "$root/tools/setup/test-costs.txt" >"$costs"
+}
