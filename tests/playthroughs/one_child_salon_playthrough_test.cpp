@@ -282,7 +282,7 @@ TEST_P(OneChildPlaythrough, TheCareLevelsMenuButtonInMidShowerLeavesNoToolLoopOr
 }
 
 // The whole game, once for each style: the care level first, then from the final page back to the chooser by the
-// menu button and braided anew. Save writes her portrait alone.
+// menu button and braided anew. Save writes her portrait, with her hair as it is shown.
 TEST_P(OneChildPlaythrough, EveryStyleIsBraidedDecoratedAndFinishedToTheFinalPageWhichSavesThePortrait) {
     ASSERT_NO_FATAL_FAILURE(toChooser());
     ASSERT_NO_FATAL_FAILURE(playTheCareLevel());
@@ -294,9 +294,10 @@ TEST_P(OneChildPlaythrough, EveryStyleIsBraidedDecoratedAndFinishedToTheFinalPag
         ASSERT_NO_FATAL_FAILURE(finish(style));
         say("wait 1500");
         shot("final-" + std::to_string(style));
-        EXPECT_EQ(frame("hairMc.hair1"), style);
+        // Her hair and what she wears in it are part of the portrait, which is what is printed and saved.
+        EXPECT_EQ(frame("mainMc1.hairMc.hair1"), style);
         for (int category = 1; category <= 6; ++category)
-            EXPECT_EQ(frame("hairMc.opt" + std::to_string(category)), (category + style) % 3 + 1);
+            EXPECT_EQ(frame("mainMc1.hairMc.opt" + std::to_string(category)), (category + style) % 3 + 1);
         if (style == 1) {
             const std::filesystem::path saved = std::filesystem::path(LARKSPIRE_SHOTS_DIR) / "saved/Tinselmoor.jpg";
             std::filesystem::remove(saved);

@@ -19,8 +19,9 @@ constexpr double braidingWaits = 1000;
 constexpr double careShown = 225;
 constexpr double braidingShown = 598;
 
-/// The portrait's place on the final page.
+/// The portrait's place on the final page, and its frame there, which adds her hair as braided and decorated.
 constexpr double portraitX = 280;
+constexpr int portraitWithHair = 2;
 
 } // namespace
 
@@ -168,6 +169,7 @@ void OneChildSalonTimeline::finalPage() {
     board().menuMusic();
     starBurst();
     play(sounds::finalsound);
+    part("mainMc1").gotoAndStop(portraitWithHair);
     part("mainMc1.modMc").setX(portraitX);
     for (std::size_t slot = 0; slot < state_.chNum.size(); ++slot)
         part("hairMc.opt" + std::to_string(slot + 1)).gotoAndStop(state_.chNum.at(slot));
