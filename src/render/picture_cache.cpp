@@ -66,14 +66,28 @@ void PictureCache::Shelf::drop(const runtime::Picture* picture, QSize size) {
 void PictureCache::Shelf::dropOldest() {
     const auto oldest = entries.find(ages.front());
     bytes -= bytesOf(oldest->second.image);
+    if (spare != nullptr && drawnLately(oldest->second))
+        spare->insert_or_assign(oldest->first, std::move(oldest->second));
     entries.erase(oldest);
     ages.pop_front();
+}
+
+std::optional<QImage> PictureCache::takeSpare(const runtime::PicturePtr& picture, QSize size) {
+    const auto found = spareScaled_.find({picture.get(), {size.width(), size.height()}});
+    if (found == spareScaled_.end())
+        return std::nullopt;
+    std::optional<QImage> image;
+    if (found->second.picture.lock() == picture)
+        image = std::move(found->second.image);
+    spareScaled_.erase(found);
+    return image;
 }
 
 PictureCache::PictureCache(Budget budget) {
     decoded_.budget = budget.decoded;
     decoded_.keepsWhatIsDrawn = true;
     scaled_.budget = budget.scaled;
+    scaled_.spare = &spareScaled_;
     const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
     helpers_ = threads;
     for (unsigned index = 0; index < threads; ++index)
@@ -130,6 +144,10 @@ QImage PictureCache::scaled(const runtime::PicturePtr& picture, QSize size) {
             scaled_.put(picture, size, image);
             return image;
         }
+        if (std::optional<QImage> spare = takeSpare(picture, size)) {
+            scaled_.put(picture, size, *spare);
+            return *std::move(spare);
+        }
     }
     QImage image = decoded(picture);
     if (image.isNull() || image.size() == size)
@@ -178,7 +196,8 @@ void PictureCache::prepare(const std::vector<Ask>& asks) {
             const auto& [picture, upright] = ask;
             const QSize own(picture->size.width, picture->size.height);
             if (upright && *upright != ownSize) {
-                if (scaled_.has(picture, *upright))
+                if (scaled_.has(picture, *upright) ||
+                    spareScaled_.contains({address, {upright->width(), upright->height()}}))
                     continue;
                 const auto last = lastAsked_.find(address);
                 // Scaled only when the paint will scale it: at the size asked last, or at its first ask.
@@ -216,7 +235,9 @@ void PictureCache::prepare(const std::vector<Ask>& asks) {
 void PictureCache::beginPaint() {
     const std::lock_guard lock(mutex_);
     ++decoded_.paint;
+    ++scaled_.paint;
     ready_.clear();
+    std::erase_if(spareScaled_, [this](const auto& spare) { return !scaled_.drawnLately(spare.second); });
 }
 
 void PictureCache::prefetch(const std::vector<runtime::PicturePtr>& pictures) {

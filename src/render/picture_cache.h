@@ -83,6 +83,9 @@ private:
         bool keepsWhatIsDrawn = false;
         std::map<Key, Entry> entries;
         std::list<Key> ages;
+        /// Where the budget's own rule let go of what the last two paints drew, its pixels wait here for the shelf
+        /// to want them back, without counting as at hand.
+        std::map<Key, Entry>* spare = nullptr;
 
         const QImage* find(const runtime::PicturePtr& picture, QSize size);
         bool has(const runtime::PicturePtr& picture, QSize size) const;
@@ -93,6 +96,8 @@ private:
     };
 
     static QImage decode(const runtime::Picture& picture);
+    /// The spare copy of the picture at that size, taken off the spares. The caller holds the lock.
+    std::optional<QImage> takeSpare(const runtime::PicturePtr& picture, QSize size);
     void work();
 
     mutable std::mutex mutex_;
@@ -100,6 +105,9 @@ private:
     std::condition_variable idle_;
     Shelf decoded_;
     Shelf scaled_;
+    /// Copies at screen size that the scaled shelf let go although the last two paints drew them: a screen that
+    /// draws more than the budget holds finds them here instead of decoding and scaling them again at every frame.
+    std::map<Key, Entry> spareScaled_;
     std::deque<std::weak_ptr<const runtime::Picture>> queue_;
     std::map<const runtime::Picture*, QSize> lastAsked_;
     /// Scaled by `prepare` for this paint, and taken when the paint asks for them.

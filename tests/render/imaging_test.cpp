@@ -97,6 +97,30 @@ TEST(PictureCache, KeepsWhatTheLastTwoPaintsDrewOverItsBudget) {
     EXPECT_EQ(cache.decodedCount(), 2U) << "once the others were not drawn lately, the budget holds again";
 }
 
+TEST(PictureCache, AScreenThatDrawsMoreAtScreenSizeThanTheBudgetHoldsIsNotScaledAgainAtEachPaint) {
+    // Each copy at 30 by 30 is 3600 bytes; the budget holds three of the four that every paint draws.
+    render::PictureCache cache({.decoded = 13000, .scaled = 13000});
+    const std::vector<runtime::Colour> colours{0xFFFF0000U, 0xFF00FF00U, 0xFF0000FFU, 0xFF000000U};
+    std::vector<runtime::PicturePtr> pictures;
+    pictures.reserve(colours.size());
+    for (const runtime::Colour colour : colours)
+        pictures.push_back(solidPicture({0, 0, 20, 20}, colour));
+    std::vector<qint64> first;
+    first.reserve(pictures.size());
+    cache.beginPaint();
+    for (const auto& picture : pictures)
+        first.push_back(cache.scaledOnceSettled(picture, {30, 30}).cacheKey());
+    for (int paint = 0; paint < 3; ++paint) {
+        cache.beginPaint();
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            const QImage image = cache.scaledOnceSettled(pictures[index], {30, 30});
+            EXPECT_EQ(image.cacheKey(), first[index]) << "picture " << index << " scaled again at paint " << paint;
+            EXPECT_EQ(image.pixel(15, 15), colours[index]);
+        }
+        EXPECT_LE(cache.scaledBytes(), 13000U) << "what counts as at hand keeps to the budget";
+    }
+}
+
 TEST(PictureCache, PreparesWhatAPaintWillAskForAndGivesWhatItWouldHaveGiven) {
     render::PictureCache cache;
     std::vector<runtime::PicturePtr> pictures;
