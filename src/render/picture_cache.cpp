@@ -83,12 +83,19 @@ std::optional<QImage> PictureCache::takeSpare(const runtime::PicturePtr& picture
     return image;
 }
 
+PictureCache::Budget PictureCache::Budget::forScreen(int width, int height) {
+    constexpr double defaultScreen = 1024.0 * 800.0;
+    const double grown = std::max(1.0, static_cast<double>(width) * height / defaultScreen);
+    const Budget base;
+    return {static_cast<std::size_t>(static_cast<double>(base.decoded) * grown), base.scaled};
+}
+
 PictureCache::PictureCache(Budget budget) {
     decoded_.budget = budget.decoded;
     decoded_.keepsWhatIsDrawn = true;
     scaled_.budget = budget.scaled;
     scaled_.spare = &spareScaled_;
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 8U);
     helpers_ = threads;
     for (unsigned index = 0; index < threads; ++index)
         workers_.emplace_back([this] { work(); });
@@ -245,6 +252,22 @@ void PictureCache::prefetch(const std::vector<runtime::PicturePtr>& pictures) {
         const std::lock_guard lock(mutex_);
         std::size_t planned = decoded_.bytes;
         for (const runtime::PicturePtr& picture : pictures) {
+            planned += static_cast<std::size_t>(picture->size.width) * picture->size.height * 4;
+            if (planned > decoded_.budget / 2)
+                break;
+            queue_.push_back(picture);
+        }
+    }
+    wake_.notify_all();
+}
+
+void PictureCache::prefetchAhead(const std::vector<runtime::PicturePtr>& pictures) {
+    {
+        const std::lock_guard lock(mutex_);
+        std::size_t planned = 0;
+        for (const runtime::PicturePtr& picture : pictures) {
+            if (decoded_.has(picture, ownSize) || inFlight_.contains(picture.get()))
+                continue;
             planned += static_cast<std::size_t>(picture->size.width) * picture->size.height * 4;
             if (planned > decoded_.budget / 2)
                 break;

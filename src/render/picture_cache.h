@@ -25,6 +25,11 @@ public:
     struct Budget {
         std::size_t decoded = 12U << 20U;
         std::size_t scaled = 24U << 20U;
+
+        /// As much for a screen up to the default window's size, and room for more pictures' own pixels on a
+        /// larger one, in step with its pixels. The copies at screen size keep their budget whatever the screen:
+        /// which of them are at hand decides how a picture whose size changes is drawn.
+        static Budget forScreen(int width, int height);
     };
 
     explicit PictureCache(Budget budget);
@@ -55,6 +60,9 @@ public:
     void beginPaint();
     /// Queues the pictures for decoding in the background, while they fit in half the budget.
     void prefetch(const std::vector<runtime::PicturePtr>& pictures);
+    /// Queues pictures that are soon to be drawn for decoding in the background, those not decoded yet while they
+    /// fit in half the budget by themselves: what the screen shows now leaves the shelf before them.
+    void prefetchAhead(const std::vector<runtime::PicturePtr>& pictures);
     /// Waits until what is queued has been decoded.
     void settle();
 

@@ -162,4 +162,21 @@ TEST(PictureCache, DecodesAheadOfNeedInTheBackground) {
     EXPECT_EQ(cache.decodedCount(), 12U);
 }
 
+TEST(PictureCache, DecodesTheNextScreensAheadThoughWhatIsShownFillsHalfTheBudget) {
+    // Each picture decodes to 6400 bytes: the two shown fill more than half the budget.
+    render::PictureCache cache({.decoded = 20000, .scaled = 20000});
+    const auto shown = solidPicture({0, 0, 20, 20}, 0xFFFF0000);
+    const auto alsoShown = solidPicture({0, 0, 20, 20}, 0xFF00FF00);
+    const auto next = solidPicture({0, 0, 20, 20}, 0xFF0000FF);
+    cache.decoded(shown);
+    cache.decoded(alsoShown);
+    cache.prefetch({next});
+    cache.settle();
+    EXPECT_EQ(cache.decodedCount(), 2U) << "a movie's pictures at its load keep to half the budget with the rest";
+    cache.prefetchAhead({next, shown});
+    cache.settle();
+    EXPECT_EQ(cache.decodedCount(), 3U);
+    EXPECT_LE(cache.decodedBytes(), 20000U);
+}
+
 } // namespace
