@@ -30,6 +30,7 @@ const QImage* PictureCache::Shelf::find(const runtime::PicturePtr& picture, QSiz
     }
     ages.splice(ages.end(), ages, found->second.age);
     found->second.used = paint;
+    found->second.demoted = false;
     return &found->second.image;
 }
 
@@ -46,8 +47,12 @@ void PictureCache::Shelf::put(const runtime::PicturePtr& picture, QSize size, QI
     const auto age = ages.insert(ages.end(), key);
     entries.emplace(key, Entry{picture, size, std::move(image), age, paint});
     // The least recently used goes first; once that one was drawn by this paint or the last, so was every other.
-    while (bytes > budget && ages.size() > 1 && (!keepsWhatIsDrawn || !drawnLately(entries.at(ages.front()))))
+    while (bytes > budget && ages.size() > 1 && (!keepsWhatIsDrawn || mayGo(entries.at(ages.front()))))
         dropOldest();
+}
+
+bool PictureCache::Shelf::mayGo(const Entry& entry) const {
+    return entry.demoted || !drawnLately(entry);
 }
 
 bool PictureCache::Shelf::drawnLately(const Entry& entry) const {
@@ -61,6 +66,14 @@ void PictureCache::Shelf::drop(const runtime::Picture* picture, QSize size) {
     bytes -= bytesOf(found->second.image);
     ages.erase(found->second.age);
     entries.erase(found);
+}
+
+void PictureCache::Shelf::demote(const runtime::Picture* picture, QSize size) {
+    const auto found = entries.find(Key{picture, {size.width(), size.height()}});
+    if (found == entries.end())
+        return;
+    ages.splice(ages.begin(), ages, found->second.age);
+    found->second.demoted = true;
 }
 
 void PictureCache::Shelf::dropOldest() {
@@ -173,15 +186,25 @@ QImage PictureCache::scaledOnceSettled(const runtime::PicturePtr& picture, QSize
         const auto [last, first] = lastAsked_.try_emplace(picture.get(), size);
         if (!first && last->second != size) {
             last->second = size;
-            if (lastAsked_.size() > scaled_.entries.size() * 4 + 1024)
+            resized_.insert(picture.get());
+            if (lastAsked_.size() > scaled_.entries.size() * 4 + 1024) {
                 lastAsked_.clear();
+                resized_.clear();
+            }
             return {};
         }
     }
     QImage image = scaled(picture, size);
-    // Settled at this size: its own pixels are needed again only if its size changes, or if they are the size.
+    // Settled at this size: its own pixels are needed again only if its size changes, or if they are the size. Those
+    // of one whose size has changed are the first to go when room is wanted, but stay while there is room: a
+    // picture rubbed a frame at each move changes size between paints at one size, and would otherwise be decoded
+    // again at each move.
     const std::lock_guard lock(mutex_);
-    if (image.size() != QSize(picture->size.width, picture->size.height))
+    if (image.size() == QSize(picture->size.width, picture->size.height))
+        return image;
+    if (resized_.contains(picture.get()))
+        decoded_.demote(picture.get(), ownSize);
+    else
         decoded_.drop(picture.get(), ownSize);
     return image;
 }

@@ -78,6 +78,7 @@ private:
         std::list<std::pair<const runtime::Picture*, std::pair<int, int>>>::iterator age;
         /// The paint that last drew it.
         std::uint64_t used = 0;
+        bool demoted = false;
     };
     using Key = std::pair<const runtime::Picture*, std::pair<int, int>>;
 
@@ -99,8 +100,12 @@ private:
         bool has(const runtime::PicturePtr& picture, QSize size) const;
         void put(const runtime::PicturePtr& picture, QSize size, QImage image);
         void drop(const runtime::Picture* picture, QSize size);
+        /// Puts it first in line to leave, even if it was drawn lately, until it is asked for again.
+        void demote(const runtime::Picture* picture, QSize size);
         void dropOldest();
         bool drawnLately(const Entry& entry) const;
+        /// Whether it may leave for the budget's sake.
+        bool mayGo(const Entry& entry) const;
     };
 
     static QImage decode(const runtime::Picture& picture);
@@ -118,6 +123,8 @@ private:
     std::map<Key, Entry> spareScaled_;
     std::deque<std::weak_ptr<const runtime::Picture>> queue_;
     std::map<const runtime::Picture*, QSize> lastAsked_;
+    /// Pictures whose size has changed since they were first asked for.
+    std::set<const runtime::Picture*> resized_;
     /// Scaled by `prepare` for this paint, and taken when the paint asks for them.
     std::map<Key, QImage> ready_;
     unsigned helpers_ = 1;

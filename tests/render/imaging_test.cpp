@@ -152,6 +152,27 @@ TEST(PictureCache, ScalesAgainOnlyOnceANewSizeHoldsForTwoAsks) {
     EXPECT_EQ(cache.scaledOnceSettled(picture, {30, 30}).size(), QSize(30, 30)) << "kept from before";
 }
 
+TEST(PictureCache, APictureWhoseSizeChangesBetweenPaintsAtOneSizeIsNotDecodedAgain) {
+    // As a rubbed clip does: a frame at each move, and paints between them at the size it has.
+    render::PictureCache cache;
+    const auto picture = solidPicture({0, 0, 20, 20}, 0xFFFF0000);
+    cache.scaledOnceSettled(picture, {30, 30});
+    cache.scaledOnceSettled(picture, {31, 31});
+    const qint64 decoded = cache.decoded(picture).cacheKey();
+    for (const int side : {31, 32, 32, 33, 33}) {
+        cache.beginPaint();
+        cache.scaledOnceSettled(picture, {side, side});
+    }
+    EXPECT_EQ(cache.decoded(picture).cacheKey(), decoded);
+}
+
+TEST(PictureCache, APictureSettledAtItsFirstSizeKeepsOnlyItsCopyAtThatSize) {
+    render::PictureCache cache;
+    const auto picture = solidPicture({0, 0, 20, 20}, 0xFFFF0000);
+    cache.scaledOnceSettled(picture, {30, 30});
+    EXPECT_EQ(cache.decodedCount(), 0U);
+}
+
 TEST(PictureCache, DecodesAheadOfNeedInTheBackground) {
     render::PictureCache cache;
     std::vector<runtime::PicturePtr> pictures;
