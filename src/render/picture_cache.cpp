@@ -30,6 +30,7 @@ const QImage* PictureCache::Shelf::find(const runtime::PicturePtr& picture, QSiz
     }
     ages.splice(ages.end(), ages, found->second.age);
     found->second.used = paint;
+    found->second.demoted = false;
     return &found->second.image;
 }
 
@@ -46,8 +47,12 @@ void PictureCache::Shelf::put(const runtime::PicturePtr& picture, QSize size, QI
     const auto age = ages.insert(ages.end(), key);
     entries.emplace(key, Entry{picture, size, std::move(image), age, paint});
     // The least recently used goes first; once that one was drawn by this paint or the last, so was every other.
-    while (bytes > budget && ages.size() > 1 && (!keepsWhatIsDrawn || !drawnLately(entries.at(ages.front()))))
+    while (bytes > budget && ages.size() > 1 && (!keepsWhatIsDrawn || mayGo(entries.at(ages.front()))))
         dropOldest();
+}
+
+bool PictureCache::Shelf::mayGo(const Entry& entry) const {
+    return entry.demoted || !drawnLately(entry);
 }
 
 bool PictureCache::Shelf::drawnLately(const Entry& entry) const {
@@ -63,18 +68,47 @@ void PictureCache::Shelf::drop(const runtime::Picture* picture, QSize size) {
     entries.erase(found);
 }
 
+void PictureCache::Shelf::demote(const runtime::Picture* picture, QSize size) {
+    const auto found = entries.find(Key{picture, {size.width(), size.height()}});
+    if (found == entries.end())
+        return;
+    ages.splice(ages.begin(), ages, found->second.age);
+    found->second.demoted = true;
+}
+
 void PictureCache::Shelf::dropOldest() {
     const auto oldest = entries.find(ages.front());
     bytes -= bytesOf(oldest->second.image);
+    if (spare != nullptr && drawnLately(oldest->second))
+        spare->insert_or_assign(oldest->first, std::move(oldest->second));
     entries.erase(oldest);
     ages.pop_front();
+}
+
+std::optional<QImage> PictureCache::takeSpare(const runtime::PicturePtr& picture, QSize size) {
+    const auto found = spareScaled_.find({picture.get(), {size.width(), size.height()}});
+    if (found == spareScaled_.end())
+        return std::nullopt;
+    std::optional<QImage> image;
+    if (found->second.picture.lock() == picture)
+        image = std::move(found->second.image);
+    spareScaled_.erase(found);
+    return image;
+}
+
+PictureCache::Budget PictureCache::Budget::forScreen(int width, int height) {
+    constexpr double defaultScreen = 1024.0 * 800.0;
+    const double grown = std::max(1.0, static_cast<double>(width) * height / defaultScreen);
+    const Budget base;
+    return {static_cast<std::size_t>(static_cast<double>(base.decoded) * grown), base.scaled};
 }
 
 PictureCache::PictureCache(Budget budget) {
     decoded_.budget = budget.decoded;
     decoded_.keepsWhatIsDrawn = true;
     scaled_.budget = budget.scaled;
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+    scaled_.spare = &spareScaled_;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 8U);
     helpers_ = threads;
     for (unsigned index = 0; index < threads; ++index)
         workers_.emplace_back([this] { work(); });
@@ -130,6 +164,10 @@ QImage PictureCache::scaled(const runtime::PicturePtr& picture, QSize size) {
             scaled_.put(picture, size, image);
             return image;
         }
+        if (std::optional<QImage> spare = takeSpare(picture, size)) {
+            scaled_.put(picture, size, *spare);
+            return *std::move(spare);
+        }
     }
     QImage image = decoded(picture);
     if (image.isNull() || image.size() == size)
@@ -148,15 +186,25 @@ QImage PictureCache::scaledOnceSettled(const runtime::PicturePtr& picture, QSize
         const auto [last, first] = lastAsked_.try_emplace(picture.get(), size);
         if (!first && last->second != size) {
             last->second = size;
-            if (lastAsked_.size() > scaled_.entries.size() * 4 + 1024)
+            resized_.insert(picture.get());
+            if (lastAsked_.size() > scaled_.entries.size() * 4 + 1024) {
                 lastAsked_.clear();
+                resized_.clear();
+            }
             return {};
         }
     }
     QImage image = scaled(picture, size);
-    // Settled at this size: its own pixels are needed again only if its size changes, or if they are the size.
+    // Settled at this size: its own pixels are needed again only if its size changes, or if they are the size. Those
+    // of one whose size has changed are the first to go when room is wanted, but stay while there is room: a
+    // picture rubbed a frame at each move changes size between paints at one size, and would otherwise be decoded
+    // again at each move.
     const std::lock_guard lock(mutex_);
-    if (image.size() != QSize(picture->size.width, picture->size.height))
+    if (image.size() == QSize(picture->size.width, picture->size.height))
+        return image;
+    if (resized_.contains(picture.get()))
+        decoded_.demote(picture.get(), ownSize);
+    else
         decoded_.drop(picture.get(), ownSize);
     return image;
 }
@@ -178,7 +226,8 @@ void PictureCache::prepare(const std::vector<Ask>& asks) {
             const auto& [picture, upright] = ask;
             const QSize own(picture->size.width, picture->size.height);
             if (upright && *upright != ownSize) {
-                if (scaled_.has(picture, *upright))
+                if (scaled_.has(picture, *upright) ||
+                    spareScaled_.contains({address, {upright->width(), upright->height()}}))
                     continue;
                 const auto last = lastAsked_.find(address);
                 // Scaled only when the paint will scale it: at the size asked last, or at its first ask.
@@ -216,7 +265,9 @@ void PictureCache::prepare(const std::vector<Ask>& asks) {
 void PictureCache::beginPaint() {
     const std::lock_guard lock(mutex_);
     ++decoded_.paint;
+    ++scaled_.paint;
     ready_.clear();
+    std::erase_if(spareScaled_, [this](const auto& spare) { return !scaled_.drawnLately(spare.second); });
 }
 
 void PictureCache::prefetch(const std::vector<runtime::PicturePtr>& pictures) {
@@ -224,6 +275,22 @@ void PictureCache::prefetch(const std::vector<runtime::PicturePtr>& pictures) {
         const std::lock_guard lock(mutex_);
         std::size_t planned = decoded_.bytes;
         for (const runtime::PicturePtr& picture : pictures) {
+            planned += static_cast<std::size_t>(picture->size.width) * picture->size.height * 4;
+            if (planned > decoded_.budget / 2)
+                break;
+            queue_.push_back(picture);
+        }
+    }
+    wake_.notify_all();
+}
+
+void PictureCache::prefetchAhead(const std::vector<runtime::PicturePtr>& pictures) {
+    {
+        const std::lock_guard lock(mutex_);
+        std::size_t planned = 0;
+        for (const runtime::PicturePtr& picture : pictures) {
+            if (decoded_.has(picture, ownSize) || inFlight_.contains(picture.get()))
+                continue;
             planned += static_cast<std::size_t>(picture->size.width) * picture->size.height * 4;
             if (planned > decoded_.budget / 2)
                 break;

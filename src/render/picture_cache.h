@@ -25,6 +25,11 @@ public:
     struct Budget {
         std::size_t decoded = 12U << 20U;
         std::size_t scaled = 24U << 20U;
+
+        /// As much for a screen up to the default window's size, and room for more pictures' own pixels on a
+        /// larger one, in step with its pixels. The copies at screen size keep their budget whatever the screen:
+        /// which of them are at hand decides how a picture whose size changes is drawn.
+        static Budget forScreen(int width, int height);
     };
 
     explicit PictureCache(Budget budget);
@@ -55,6 +60,9 @@ public:
     void beginPaint();
     /// Queues the pictures for decoding in the background, while they fit in half the budget.
     void prefetch(const std::vector<runtime::PicturePtr>& pictures);
+    /// Queues pictures that are soon to be drawn for decoding in the background, those not decoded yet while they
+    /// fit in half the budget by themselves: what the screen shows now leaves the shelf before them.
+    void prefetchAhead(const std::vector<runtime::PicturePtr>& pictures);
     /// Waits until what is queued has been decoded.
     void settle();
 
@@ -70,6 +78,7 @@ private:
         std::list<std::pair<const runtime::Picture*, std::pair<int, int>>>::iterator age;
         /// The paint that last drew it.
         std::uint64_t used = 0;
+        bool demoted = false;
     };
     using Key = std::pair<const runtime::Picture*, std::pair<int, int>>;
 
@@ -83,16 +92,25 @@ private:
         bool keepsWhatIsDrawn = false;
         std::map<Key, Entry> entries;
         std::list<Key> ages;
+        /// Where the budget's own rule let go of what the last two paints drew, its pixels wait here for the shelf
+        /// to want them back, without counting as at hand.
+        std::map<Key, Entry>* spare = nullptr;
 
         const QImage* find(const runtime::PicturePtr& picture, QSize size);
         bool has(const runtime::PicturePtr& picture, QSize size) const;
         void put(const runtime::PicturePtr& picture, QSize size, QImage image);
         void drop(const runtime::Picture* picture, QSize size);
+        /// Puts it first in line to leave, even if it was drawn lately, until it is asked for again.
+        void demote(const runtime::Picture* picture, QSize size);
         void dropOldest();
         bool drawnLately(const Entry& entry) const;
+        /// Whether it may leave for the budget's sake.
+        bool mayGo(const Entry& entry) const;
     };
 
     static QImage decode(const runtime::Picture& picture);
+    /// The spare copy of the picture at that size, taken off the spares. The caller holds the lock.
+    std::optional<QImage> takeSpare(const runtime::PicturePtr& picture, QSize size);
     void work();
 
     mutable std::mutex mutex_;
@@ -100,8 +118,13 @@ private:
     std::condition_variable idle_;
     Shelf decoded_;
     Shelf scaled_;
+    /// Copies at screen size that the scaled shelf let go although the last two paints drew them: a screen that
+    /// draws more than the budget holds finds them here instead of decoding and scaling them again at every frame.
+    std::map<Key, Entry> spareScaled_;
     std::deque<std::weak_ptr<const runtime::Picture>> queue_;
     std::map<const runtime::Picture*, QSize> lastAsked_;
+    /// Pictures whose size has changed since they were first asked for.
+    std::set<const runtime::Picture*> resized_;
     /// Scaled by `prepare` for this paint, and taken when the paint asks for them.
     std::map<Key, QImage> ready_;
     unsigned helpers_ = 1;

@@ -2,6 +2,7 @@
 
 #include "render/effects.h"
 #include "render/frame_image.h"
+#include "render/look_ahead.h"
 #include "render/picture_cache.h"
 #include "render/qt_bitmap.h"
 #include "render/tree_painter.h"
@@ -74,12 +75,15 @@ struct Seen {
 } // namespace
 
 struct Renderer::Impl {
-    explicit Impl(runtime::Size size) : frame(size.width, size.height, QImage::Format_ARGB32_Premultiplied) {
+    explicit Impl(runtime::Size size)
+        : frame(size.width, size.height, QImage::Format_ARGB32_Premultiplied),
+          pictures(PictureCache::Budget::forScreen(size.width, size.height)) {
         frame.fill(Qt::white);
     }
 
     QImage frame;
     PictureCache pictures;
+    LookAhead lookAhead;
     std::unordered_map<const DisplayObject*, Seen> seen;
     QRegion dirty;
     std::uint64_t paints = 0;
@@ -217,6 +221,8 @@ std::vector<runtime::Rect> Renderer::paint(const DisplayObject& stage) {
     impl.fresh = false;
     if (++impl.paints % 240 == 0)
         impl.forgetTheGone();
+    if (const std::vector<runtime::PicturePtr> ahead = impl.lookAhead.next(stage); !ahead.empty())
+        impl.pictures.prefetchAhead(ahead);
     QRegion region = impl.dirty & impl.frame.rect();
     if (region.isEmpty())
         return {};
@@ -256,6 +262,7 @@ void Renderer::prefetch(const runtime::Library& library) {
                 picture && *picture && listed.insert(picture->get()).second)
                 pictures.push_back(*picture);
     impl_->pictures.prefetch(pictures);
+    impl_->lookAhead.learn(library);
 }
 
 PictureCache& Renderer::pictures() const {

@@ -32,7 +32,8 @@ public:
     /// Writes the screen as it was last painted; false when the file could not be written.
     bool savePng(const std::string& path) const;
 
-    /// Decodes the pictures of the library in the background, as far as memory allows.
+    /// Decodes the pictures of the library in the background, as far as memory allows; and while its movie plays,
+    /// those of the screens after the one that it shows.
     void prefetch(const runtime::Library& library);
     PictureCache& pictures() const;
 

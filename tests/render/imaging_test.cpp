@@ -97,6 +97,30 @@ TEST(PictureCache, KeepsWhatTheLastTwoPaintsDrewOverItsBudget) {
     EXPECT_EQ(cache.decodedCount(), 2U) << "once the others were not drawn lately, the budget holds again";
 }
 
+TEST(PictureCache, AScreenThatDrawsMoreAtScreenSizeThanTheBudgetHoldsIsNotScaledAgainAtEachPaint) {
+    // Each copy at 30 by 30 is 3600 bytes; the budget holds three of the four that every paint draws.
+    render::PictureCache cache({.decoded = 13000, .scaled = 13000});
+    const std::vector<runtime::Colour> colours{0xFFFF0000U, 0xFF00FF00U, 0xFF0000FFU, 0xFF000000U};
+    std::vector<runtime::PicturePtr> pictures;
+    pictures.reserve(colours.size());
+    for (const runtime::Colour colour : colours)
+        pictures.push_back(solidPicture({0, 0, 20, 20}, colour));
+    std::vector<qint64> first;
+    first.reserve(pictures.size());
+    cache.beginPaint();
+    for (const auto& picture : pictures)
+        first.push_back(cache.scaledOnceSettled(picture, {30, 30}).cacheKey());
+    for (int paint = 0; paint < 3; ++paint) {
+        cache.beginPaint();
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            const QImage image = cache.scaledOnceSettled(pictures[index], {30, 30});
+            EXPECT_EQ(image.cacheKey(), first[index]) << "picture " << index << " scaled again at paint " << paint;
+            EXPECT_EQ(image.pixel(15, 15), colours[index]);
+        }
+        EXPECT_LE(cache.scaledBytes(), 13000U) << "what counts as at hand keeps to the budget";
+    }
+}
+
 TEST(PictureCache, PreparesWhatAPaintWillAskForAndGivesWhatItWouldHaveGiven) {
     render::PictureCache cache;
     std::vector<runtime::PicturePtr> pictures;
@@ -128,6 +152,27 @@ TEST(PictureCache, ScalesAgainOnlyOnceANewSizeHoldsForTwoAsks) {
     EXPECT_EQ(cache.scaledOnceSettled(picture, {30, 30}).size(), QSize(30, 30)) << "kept from before";
 }
 
+TEST(PictureCache, APictureWhoseSizeChangesBetweenPaintsAtOneSizeIsNotDecodedAgain) {
+    // As a rubbed clip does: a frame at each move, and paints between them at the size it has.
+    render::PictureCache cache;
+    const auto picture = solidPicture({0, 0, 20, 20}, 0xFFFF0000);
+    cache.scaledOnceSettled(picture, {30, 30});
+    cache.scaledOnceSettled(picture, {31, 31});
+    const qint64 decoded = cache.decoded(picture).cacheKey();
+    for (const int side : {31, 32, 32, 33, 33}) {
+        cache.beginPaint();
+        cache.scaledOnceSettled(picture, {side, side});
+    }
+    EXPECT_EQ(cache.decoded(picture).cacheKey(), decoded);
+}
+
+TEST(PictureCache, APictureSettledAtItsFirstSizeKeepsOnlyItsCopyAtThatSize) {
+    render::PictureCache cache;
+    const auto picture = solidPicture({0, 0, 20, 20}, 0xFFFF0000);
+    cache.scaledOnceSettled(picture, {30, 30});
+    EXPECT_EQ(cache.decodedCount(), 0U);
+}
+
 TEST(PictureCache, DecodesAheadOfNeedInTheBackground) {
     render::PictureCache cache;
     std::vector<runtime::PicturePtr> pictures;
@@ -136,6 +181,23 @@ TEST(PictureCache, DecodesAheadOfNeedInTheBackground) {
     cache.prefetch(pictures);
     cache.settle();
     EXPECT_EQ(cache.decodedCount(), 12U);
+}
+
+TEST(PictureCache, DecodesTheNextScreensAheadThoughWhatIsShownFillsHalfTheBudget) {
+    // Each picture decodes to 6400 bytes: the two shown fill more than half the budget.
+    render::PictureCache cache({.decoded = 20000, .scaled = 20000});
+    const auto shown = solidPicture({0, 0, 20, 20}, 0xFFFF0000);
+    const auto alsoShown = solidPicture({0, 0, 20, 20}, 0xFF00FF00);
+    const auto next = solidPicture({0, 0, 20, 20}, 0xFF0000FF);
+    cache.decoded(shown);
+    cache.decoded(alsoShown);
+    cache.prefetch({next});
+    cache.settle();
+    EXPECT_EQ(cache.decodedCount(), 2U) << "a movie's pictures at its load keep to half the budget with the rest";
+    cache.prefetchAhead({next, shown});
+    cache.settle();
+    EXPECT_EQ(cache.decodedCount(), 3U);
+    EXPECT_LE(cache.decodedBytes(), 20000U);
 }
 
 } // namespace
