@@ -52,20 +52,29 @@ void FolderPackage::enqueue(std::function<void()> job) {
     wake_.notify_one();
 }
 
-std::variant<runtime::Bytes, std::string> FolderPackage::read(const std::string& path) const {
+std::variant<std::filesystem::path, std::string> FolderPackage::locate(const std::string& path) const {
     const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
     if (path.empty() || relative.is_absolute() || relative.begin()->string() == "..")
-        return "it is outside the package";
-    const std::filesystem::path file = root_ / relative;
+        return std::string("it is outside the package");
+    std::filesystem::path file = root_ / relative;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error)
-        return "it is missing";
+        return std::string("it is missing");
     if (size > mostFileBytes)
-        return "it is too large";
-    std::ifstream in(file, std::ios::binary);
+        return std::string("it is too large");
+    return file;
+}
+
+std::variant<runtime::Bytes, std::string> FolderPackage::read(const std::string& path) const {
+    auto file = locate(path);
+    if (auto* why = std::get_if<std::string>(&file))
+        return std::move(*why);
+    std::ifstream in(std::get<std::filesystem::path>(file), std::ios::binary);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(std::get<std::filesystem::path>(file), error);
     runtime::Bytes bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+    if (error || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
         return "it could not be read";
     return bytes;
 }
@@ -103,12 +112,14 @@ void FolderPackage::loadPicture(const std::string& path, const std::function<voi
 
 void FolderPackage::loadMovie(const std::string& path, const std::function<void(runtime::LibraryPtr)>& done) {
     enqueue([this, path, done] {
-        auto bytes = read(path);
-        if (const auto* why = std::get_if<std::string>(&bytes)) {
+        // The movie is read from its file a member at a time: held whole, its bytes would double what reading
+        // it costs at its peak.
+        const auto file = locate(path);
+        if (const auto* why = std::get_if<std::string>(&file)) {
             answer<runtime::LibraryPtr>(done, nullptr, "could not load the movie " + path + ": " + *why);
             return;
         }
-        runtime::LibraryPtr library = readMovie(std::get<runtime::Bytes>(bytes), soundDecoder());
+        runtime::LibraryPtr library = readMovieFile(std::get<std::filesystem::path>(file), soundDecoder());
         answer<runtime::LibraryPtr>(done, library,
                                     library ? "" : "could not load the movie " + path + ": it is cut short or damaged");
     });

@@ -33,7 +33,9 @@ public:
 private:
     void work();
     void enqueue(std::function<void()> job);
-    /// The file's bytes, or why there are none (also for a path that leaves the folder).
+    /// The file, or why it cannot be read (also for a path that leaves the folder).
+    std::variant<std::filesystem::path, std::string> locate(const std::string& path) const;
+    /// The file's bytes, or why there are none.
     std::variant<runtime::Bytes, std::string> read(const std::string& path) const;
     /// Hands the answer to the game thread, with the report of a failure before it.
     template <typename Answer>

@@ -286,22 +286,33 @@ runtime::LibraryPtr readLibrary(const pugi::xml_node& movie, ZipArchive& archive
     return library;
 }
 
-} // namespace
-
-runtime::LibraryPtr readMovie(const runtime::Bytes& bytes, const runtime::Sound::Decoder& decoder) {
+runtime::LibraryPtr readArchive(std::optional<ZipArchive> archive, const runtime::Sound::Decoder& decoder) {
     try {
-        std::optional<ZipArchive> archive = ZipArchive::open(bytes, mostBytes);
         require(archive.has_value());
-        const std::optional<runtime::Bytes> index = archive->take("movie.xml");
-        require(index && index->size() <= mostIndexBytes);
         pugi::xml_document document;
-        require(static_cast<bool>(document.load_buffer(index->data(), index->size())));
+        {
+            const std::optional<runtime::Bytes> index = archive->take("movie.xml");
+            require(index && index->size() <= mostIndexBytes);
+            require(static_cast<bool>(document.load_buffer(index->data(), index->size())));
+        }
         const pugi::xml_node movie = document.child("movie");
         require(static_cast<bool>(movie));
-        return readLibrary(movie, *archive, decoder);
+        runtime::LibraryPtr library = readLibrary(movie, *archive, decoder);
+        require(archive->restIntact());
+        return library;
     } catch (const Invalid&) {
         return nullptr;
     }
+}
+
+} // namespace
+
+runtime::LibraryPtr readMovie(const runtime::Bytes& bytes, const runtime::Sound::Decoder& decoder) {
+    return readArchive(ZipArchive::open(bytes, mostBytes), decoder);
+}
+
+runtime::LibraryPtr readMovieFile(const std::filesystem::path& file, const runtime::Sound::Decoder& decoder) {
+    return readArchive(ZipArchive::open(file, mostBytes), decoder);
 }
 
 } // namespace package

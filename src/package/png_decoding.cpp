@@ -2,6 +2,9 @@
 
 #include <png.h>
 
+#include <array>
+#include <cstring>
+
 namespace package {
 namespace {
 
@@ -29,15 +32,19 @@ runtime::Bitmap decodePng(const runtime::Bytes& png) {
         return {};
     }
     image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    // The bytes are read straight into the pixels and each is then turned in place, so that a picture takes its
+    // own size once while it is decoded, not twice.
+    runtime::Bitmap bitmap{{static_cast<int>(image.width), static_cast<int>(image.height)}, {}};
+    bitmap.pixels.resize(std::size_t{image.width} * image.height);
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
         png_image_free(&image);
         return {};
     }
-    runtime::Bitmap bitmap{{static_cast<int>(image.width), static_cast<int>(image.height)}, {}};
-    bitmap.pixels.reserve(rgba.size() / 4);
-    for (std::size_t i = 0; i < rgba.size(); i += 4)
-        bitmap.pixels.push_back(premultiplied(&rgba[i]));
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        std::array<std::uint8_t, 4> rgba{};
+        std::memcpy(rgba.data(), &pixel, rgba.size());
+        pixel = premultiplied(rgba.data());
+    }
     return bitmap;
 }
 

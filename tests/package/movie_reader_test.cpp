@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace package {
 namespace {
@@ -146,6 +147,40 @@ TEST(MovieReader, RejectsDamagedArchives) {
         changed[i] ^= 0xA5;
         (void)readMovie(changed, noDecoder);
     }
+}
+
+/// Writes the bytes to a file of the scratch folder.
+std::filesystem::path written(const runtime::Bytes& bytes, const std::string& name) {
+    const std::filesystem::path file = scratch() / name;
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return file;
+}
+
+// A file is read a member at a time as the index names them, yet a damaged member fails the load even where
+// nothing names it, as it did when every member was read at once.
+TEST(MovieReader, ReadsFromAFileAsFromBytesAndChecksEveryMember) {
+    auto files = testing::unzip(movieBytes(sampleLibrary(), scratch()));
+    files["unused.bin"] = runtime::Bytes(300, 7);
+    const runtime::Bytes good = testing::zip(files);
+    // The member's checksum, where it stands and in the directory, no longer fits its bytes.
+    runtime::Bytes damaged = good;
+    const std::string name = "unused.bin";
+    std::size_t found = 0;
+    for (auto at = damaged.begin(); (at = std::search(at, damaged.end(), name.begin(), name.end())) != damaged.end();
+         ++at, ++found)
+        damaged[static_cast<std::size_t>(at - damaged.begin()) - (found == 0 ? 30 - 14 : 46 - 16)] ^= 0x01;
+    ASSERT_EQ(found, 2U);
+
+    const runtime::LibraryPtr fromBytes = readMovie(good, noDecoder);
+    const runtime::LibraryPtr fromFile = readMovieFile(written(good, "good.movie"), noDecoder);
+    ASSERT_TRUE(fromBytes);
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(movieBytes(*fromFile, scratch()), movieBytes(*fromBytes, scratch()));
+    EXPECT_FALSE(readMovie(damaged, noDecoder));
+    EXPECT_FALSE(readMovieFile(written(damaged, "damaged.movie"), noDecoder));
+    EXPECT_FALSE(readMovieFile(written({good.begin(), good.begin() + 2000}, "cut.movie"), noDecoder));
+    EXPECT_FALSE(readMovieFile(scratch() / "none.movie", noDecoder));
 }
 
 /// Clips each of which nests the next twice, down to a box: the first builds two to the power `levels` boxes.
