@@ -179,7 +179,8 @@ TEST(MovieReader, ReadsFromAFileAsFromBytesAndChecksEveryMember) {
     EXPECT_EQ(movieBytes(*fromFile, scratch()), movieBytes(*fromBytes, scratch()));
     EXPECT_FALSE(readMovie(damaged, noDecoder));
     EXPECT_FALSE(readMovieFile(written(damaged, "damaged.movie"), noDecoder));
-    EXPECT_FALSE(readMovieFile(written({good.begin(), good.begin() + 2000}, "cut.movie"), noDecoder));
+    EXPECT_FALSE(readMovieFile(
+        written({good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)}, "cut.movie"), noDecoder));
     EXPECT_FALSE(readMovieFile(scratch() / "none.movie", noDecoder));
 }
 
